@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset_fwd.h"
+
+/// What is packaged with the application and there from the start: the bundle "resources".
+namespace engine::Resources {
+
+/// `settings` (may be empty) is a JSON file that overlays the packaged texts: under a text's name it holds
+/// the members to change in that record, or a whole new text. Throws when either file cannot be used.
+void Open(const std::filesystem::path& bundle, const std::filesystem::path& settings);
+
+// Null when there is nothing of that name.
+TemplatePtr LoadTemplate(std::string_view name);
+SpritePtr LoadSprite(std::string_view name);
+FontPtr LoadFont(std::string_view name);
+std::optional<std::string> LoadText(std::string_view name);
+
+/// Takes the place of a packaged text from now on; nothing makes it count as missing.
+void Override(const std::string& name, std::optional<std::string> text);
+
+}  // namespace engine::Resources

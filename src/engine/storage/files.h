@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Both throw a `std::system_error` that names the file.
+namespace engine {
+
+std::string ReadWholeFile(const std::filesystem::path& file);
+
+/// How every save file is written: beside its place and then renamed, so that after a crash or on a full
+/// disk it is its old or its new whole self. Only its owner can read it. Missing folders are made.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to a free name beside it, so that nothing overwrites it. Failure is only logged.
+void SetAside(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -12,6 +12,7 @@ namespace engine::Resources {
 
 /// `settings` (may be empty) is a JSON file that overlays the packaged texts: under a text's name it holds
 /// the members to change in that record, or a whole new text. Throws when either file cannot be used.
+/// An empty `bundle` opens none, so that everything packaged is missing.
 void Open(const std::filesystem::path& bundle, const std::filesystem::path& settings);
 
 // Null when there is nothing of that name.

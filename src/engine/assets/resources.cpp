@@ -1,0 +1,82 @@
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/assets/asset_types.h"
+#include "engine/assets/bundle.h"
+#include "engine/base/run_local.h"
+#include "engine/json/json.h"
+#include "engine/storage/files.h"
+
+namespace engine::Resources {
+namespace {
+
+struct Store {
+  BundlePtr bundle;
+  std::map<std::string, std::optional<std::string>, std::less<>> overrides;
+};
+
+template <class T>
+std::shared_ptr<const T> Load(std::string_view name) {
+  const BundlePtr& bundle = RunLocal<Store>().bundle;
+  return bundle ? bundle->Load<T>(name) : nullptr;
+}
+
+std::optional<std::string> Overlaid(const std::string& name, const Json& setting) {
+  if (setting.is_null()) return std::nullopt;
+  if (setting.is_string()) return setting.get<std::string>();
+  Json record = Json::parse(LoadText(name).value_or("{}"), nullptr, false);
+  record.merge_patch(setting);
+  return record.dump();
+}
+
+Json ReadSettings(const std::filesystem::path& file) {
+  std::string cause = "it must hold one JSON object";
+  try {
+    Json settings = Json::parse(ReadWholeFile(file));
+    if (settings.is_object()) return settings;
+  } catch (const Json::parse_error& error) {
+    // The parser's own message quotes the text, which may be a secret.
+    cause = fmt::format("it is not valid JSON at byte {}", error.byte);
+  } catch (const std::system_error& error) {
+    cause = error.code().message();
+  } catch (const Json::exception& error) {
+    cause = error.what();
+  }
+  throw std::runtime_error(fmt::format("Cannot use the settings file {}: {}", file.string(), cause));
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& bundle, const std::filesystem::path& settings) {
+  if (!bundle.empty()) {
+    Store& store = RunLocal<Store>();
+    store.bundle = Bundle::Open(bundle);
+    store.bundle->Mount();
+  }
+  if (settings.empty()) return;
+  const Json overlay = ReadSettings(settings);
+  for (const auto& [name, setting] : overlay.items()) Override(name, Overlaid(name, setting));
+}
+
+TemplatePtr LoadTemplate(std::string_view name) { return Load<Template>(name); }
+
+SpritePtr LoadSprite(std::string_view name) { return Load<Sprite>(name); }
+
+FontPtr LoadFont(std::string_view name) { return Load<Font>(name); }
+
+std::optional<std::string> LoadText(std::string_view name) {
+  const auto& overrides = RunLocal<Store>().overrides;
+  if (const auto found = overrides.find(name); found != overrides.end()) return found->second;
+  const TextAssetPtr asset = Load<TextAsset>(name);
+  return asset ? std::optional(asset->text) : std::nullopt;
+}
+
+void Override(const std::string& name, std::optional<std::string> text) {
+  RunLocal<Store>().overrides[name] = std::move(text);
+}
+
+}  // namespace engine::Resources

@@ -15,6 +15,9 @@ namespace engine::Resources {
 /// An empty `bundle` opens none, so that everything packaged is missing.
 void Open(const std::filesystem::path& bundle, const std::filesystem::path& settings);
 
+/// The name of the font that covers every language of the game.
+inline constexpr std::string_view kPackagedFont = "Default";
+
 // Null when there is nothing of that name.
 TemplatePtr LoadTemplate(std::string_view name);
 SpritePtr LoadSprite(std::string_view name);

@@ -1,0 +1,7 @@
+#include "host/native/native_classes.h"
+
+namespace host {
+
+void RegisterNativeClasses() {}
+
+}  // namespace host

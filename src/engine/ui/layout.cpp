@@ -1,0 +1,79 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/reflect/declare.h"
+
+namespace engine {
+
+using LayoutAlign = Layout::Align;
+ENUM(LayoutAlign, Start, Center, End);
+COMPONENT(Layout, Component) { FIELDS(padding); }
+COMPONENT(Row, Layout) { FIELDS(vertical, spacing, align, crossAlign, fit); }
+COMPONENT(Grid, Layout) { FIELDS(columns, cell, spacing, fit); }
+
+namespace {
+
+auto PlacedChildren(const Node& parent) {
+  return parent.children() |
+         std::views::filter([](const auto& child) { return child->active() && !child->IsDoomed(); });
+}
+
+/// The share of the free room that goes before.
+float Share(Layout::Align align) { return static_cast<float>(align) / 2; }
+
+/// Puts the child's upper left corner `offset` to the right of and below that of the parent's rectangle.
+void Place(Node& child, const Rect& parent, Vec2 offset) {
+  const Rect own = child.LocalRect();
+  const Vec2 pivot = parent.At({0, 1}) + Vec2{offset.x, -offset.y} - own.At({0, 1});
+  // Rounding must not keep a still layout moving.
+  if ((pivot - child.LocalPosition()).Length() > 0.01f) child.SetLocalPosition(pivot);
+}
+
+void Resize(Node& node, float Vec2::*axis, float length) {
+  const Vec2 anchored = (node.anchorMax - node.anchorMin) * node.parent()->LocalRect().Size();
+  node.size.*axis = length - anchored.*axis;
+}
+
+}  // namespace
+
+void Row::Arrange() {
+  const auto along = vertical ? &Vec2::y : &Vec2::x;
+  const auto across = vertical ? &Vec2::x : &Vec2::y;
+  auto children = PlacedChildren(node());
+
+  float length = children.empty() ? 0 : -spacing;
+  for (const auto& child : children) length += child->LocalRect().Size().*along + spacing;
+  if (fit) Resize(node(), along, length + 2 * padding.*along);
+
+  const Rect rect = node().LocalRect();
+  const Vec2 room = rect.Size() - padding * 2;
+  Vec2 offset;
+  offset.*along = padding.*along + (room.*along - length) * Share(align);
+  for (const auto& child : children) {
+    const Vec2 size = child->LocalRect().Size();
+    offset.*across = padding.*across + (room.*across - size.*across) * Share(crossAlign);
+    Place(*child, rect, offset);
+    offset.*along += size.*along + spacing;
+  }
+}
+
+void Grid::Arrange() {
+  auto children = PlacedChildren(node());
+  const int perLine = std::max(1, columns);
+  const int lines = (static_cast<int>(std::ranges::distance(children)) + perLine - 1) / perLine;
+  const auto cells = [&](int x, int y) { return (cell + spacing) * Vec2{1.0f * x, 1.0f * y}; };
+  const Vec2 block = cells(perLine, lines) - spacing;
+  if (fit) Resize(node(), &Vec2::y, std::max(0.0f, block.y) + 2 * padding.y);
+
+  const Rect rect = node().LocalRect();
+  const Vec2 corner{(rect.Size().x - block.x) / 2, padding.y};
+  for (int index = 0; const auto& child : children) {
+    const Vec2 margin = (cell - child->LocalRect().Size()) / 2;
+    Place(*child, rect, corner + cells(index % perLine, index / perLine) + margin);
+    ++index;
+  }
+}
+
+}  // namespace engine

@@ -53,8 +53,9 @@ class Routine::promise_type {
     bool await_ready() const noexcept { return ready; }
   };
 
-  template <class... Rest>
-  explicit promise_type(const Object& owner, const Rest&...)
+  // The owner's type is deduced because g++ 12 does not convert `*this` to its base here.
+  template <class Owner, class... Rest>
+  explicit promise_type(const Owner& owner, const Rest&...)
       : state_(StartRoutine(owner, std::coroutine_handle<promise_type>::from_promise(*this))) {}
 
   Routine get_return_object() { return Routine(state_); }

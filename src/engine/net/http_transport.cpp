@@ -1,0 +1,183 @@
+#include "engine/net/http_transport.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <memory>
+
+#include "engine/assets/resources.h"
+#include "engine/base/log.h"
+#include "engine/reflect/declare.h"
+
+namespace engine {
+namespace {
+
+struct NetworkSettings {
+  std::string extraCaFile;
+};
+
+constexpr const char* kSchemes = "http,https";
+constexpr long kMaxRedirects = 32;
+
+/// Such a text would end its line early and smuggle in a header of its own.
+bool BreaksLine(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool IsWellFormed(const HttpRequest& request) {
+  for (const auto& [name, value] : request.headers) {
+    if (BreaksLine(name) || BreaksLine(value)) return false;
+  }
+  return !BreaksLine(request.method) && !BreaksLine(request.url);
+}
+
+std::string_view ErrorText(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_CONNECT: return HttpErrorText::kCannotConnect;
+    case CURLE_COULDNT_RESOLVE_HOST: return HttpErrorText::kCannotResolveHost;
+    case CURLE_COULDNT_RESOLVE_PROXY: return HttpErrorText::kCannotResolveProxy;
+    case CURLE_SSL_CONNECT_ERROR: return HttpErrorText::kSslConnection;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE: return HttpErrorText::kSslCertificate;
+    case CURLE_OPERATION_TIMEDOUT: return HttpErrorText::kTimeOut;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL: return HttpErrorText::kMalformed;
+    case CURLE_ABORTED_BY_CALLBACK: return HttpErrorText::kAborted;
+    default: return curl_easy_strerror(code);
+  }
+}
+
+/// The handles of one exchange. It runs on a multi handle because only that can be woken from another thread.
+class Exchange {
+ public:
+  Exchange(const HttpRequest& request, const std::string& extraCaFile) : request_(request) {
+    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, kSchemes);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.f, request.timeOut.count()) * 1000));
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a slow name look-up
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, &body_);
+    // The system's folder of authorities stays in use.
+    if (!extraCaFile.empty()) Set(CURLOPT_CAINFO, extraCaFile.c_str());
+    SetMethod();
+    SetHeaders();
+    curl_multi_add_handle(multi_.get(), easy_.get());
+  }
+  ~Exchange() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+
+  HttpResponse Run(const std::stop_token& stop) {
+    const CURLcode code = Transfer(stop);
+    if (code != CURLE_OK && code != CURLE_BAD_CONTENT_ENCODING)
+      return {.error = std::string(ErrorText(code))};
+
+    long status = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    HttpResponse response{HttpResult::Success, static_cast<int>(status), {}, Headers(), std::move(body_)};
+    if (code != CURLE_OK) {
+      response.result = HttpResult::DataProcessingError;
+      response.error = ErrorText(code);
+    } else if (status >= 400) {
+      response.result = HttpResult::ProtocolError;
+      response.error = fmt::format("HTTP status {}", status);
+    }
+    return response;
+  }
+
+ private:
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    curl_easy_setopt(easy_.get(), option, value);
+  }
+
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* body) noexcept {
+    try {
+      static_cast<std::string*>(body)->append(bytes, count);
+      return count;
+    } catch (const std::bad_alloc&) {
+      return 0;
+    }
+  }
+
+  void SetMethod() {
+    if (request_.method == "GET") return;
+    if (request_.method == "HEAD") return Set(CURLOPT_NOBODY, 1L);
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    Set(CURLOPT_POSTFIELDS, request_.body.data());
+    if (request_.method == "POST") return;
+    Set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+    Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_ALL});  // or a redirected PUT would store an empty body
+  }
+
+  void SetHeaders() {
+    const HttpHeaders& headers = request_.headers;
+    const auto add = [this](const std::string& line) {
+      headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    };
+    // To libcurl "Name;" is an empty header, and "Name:" drops one that it would add on its own.
+    for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : name + ": " + value);
+    for (const std::string automatic : {"Content-Type", "Expect"}) {
+      if (FindHeader(headers, automatic).empty()) add(automatic + ":");
+    }
+    Set(CURLOPT_HTTPHEADER, headers_.get());
+  }
+
+  CURLcode Transfer(const std::stop_token& stop) {
+    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+    while (!stop.stop_requested()) {
+      int count = 0;
+      if (curl_multi_perform(multi_.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+      if (request_.onProgress) ReportProgress();
+      if (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count)) return done->data.result;
+      curl_multi_poll(multi_.get(), nullptr, 0, 1000, nullptr);
+    }
+    return CURLE_ABORTED_BY_CALLBACK;
+  }
+
+  void ReportProgress() {
+    const bool uploads = !request_.body.empty();
+    curl_off_t done = 0, total = 0;
+    curl_easy_getinfo(easy_.get(), uploads ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
+    curl_easy_getinfo(
+        easy_.get(), uploads ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    if (std::exchange(reported_, done) != done) request_.onProgress(done, std::max<curl_off_t>(total, 0));
+  }
+
+  /// Of the last response, after any redirects.
+  HttpHeaders Headers() const {
+    HttpHeaders headers;
+    curl_header* header = nullptr;
+    while ((header = curl_easy_nextheader(easy_.get(), CURLH_HEADER, -1, header))) {
+      headers.emplace_back(header->name, header->value);
+    }
+    return headers;
+  }
+
+  const HttpRequest& request_;
+  curl_off_t reported_ = 0;
+  std::string body_;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+};
+
+}  // namespace
+
+RECORD(NetworkSettings) { FIELDS(extraCaFile); }
+
+HttpTransport::HttpTransport() {
+  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (const auto text = Resources::LoadText("Network")) {
+    Guarded([&] { extraCaFile_ = FromJson<NetworkSettings>(*text).extraCaFile; });
+  }
+}
+
+HttpResponse HttpTransport::Fetch(const HttpRequest& request, std::stop_token stop) const {
+  if (!IsWellFormed(request)) return {.error = std::string(HttpErrorText::kMalformed)};
+  return Exchange(request, extraCaFile_).Run(stop);
+}
+
+}  // namespace engine

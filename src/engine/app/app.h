@@ -35,10 +35,10 @@ class App {
 
   Host& host() const { return host_; }
   const AppFolders& folders() const { return folders_; }
+  double SecondsRunning() const { return host_.SecondsSinceLaunch() - startedAt_; }
 
   void Start(const StartUp& startUp);
-  /// One frame: input and messages, fixed steps, updates, tweens, routines, late updates, destruction,
-  /// drawing.
+  /// One frame: input, messages, fixed steps, updates, tweens, routines, late updates, destruction, drawing.
   void Step();
   /// What the screen shows now.
   const DrawList& Paint();
@@ -58,9 +58,11 @@ class App {
 
   Host& host_;
   AppFolders folders_;
+  const double startedAt_;
   std::vector<InputEvent> events_;
   DrawList frame_, shown_;
   double fixedTime_ = 0;
+  bool inBackground_ = false;
   bool quitting_ = false;
   std::string failure_;
 };

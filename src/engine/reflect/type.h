@@ -62,8 +62,7 @@ struct Field {
   const Type* type;
   void* (*in)(void* object);  ///< `object` is of the declaring class
   bool optional = false;      ///< a reference, sprite or template that a template need not give
-  std::string_view
-      namesOf;  ///< its texts name things of this kind ("item", "text" ...), which the packer checks
+  std::string_view namesOf;   ///< the kind of thing ("item", "text" ...) that its values name
 };
 
 /// An operation that a button, an event or a message can call by name.

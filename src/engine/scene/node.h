@@ -117,6 +117,10 @@ class Node final : public Object {
   Rect ParentRect() const;
   std::unique_ptr<Node> Detach();
   void RefreshActive();
+  void DoomTree();
+  /// Its rectangle, and the map from its own space to the screen.
+  Placement PlaceInWorld() const;
+  std::vector<Ref<Component>> AllComponents() const;
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;

@@ -59,6 +59,10 @@ class Tween {
  protected:
   std::shared_ptr<TweenState> state_;
   friend class Sequence;
+
+ private:
+  template <class Change>
+  Tween& With(Change change);
 };
 
 /// Tweens on one time line, played and controlled as one.

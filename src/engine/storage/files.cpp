@@ -1,0 +1,81 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file whose failed system calls throw.
+class Descriptor {
+ public:
+  Descriptor(int fd, std::string failure) : fd_(fd), failure_(std::move(failure)) { Check(fd); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { close(fd_); }
+
+  std::string ReadAll() const {
+    std::string bytes;
+    char buffer[1 << 16];
+    while (const std::size_t count = Check(TEMP_FAILURE_RETRY(read(fd_, buffer, sizeof buffer)))) {
+      bytes.append(buffer, count);
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty())
+      bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(write(fd_, bytes.data(), bytes.size()))));
+    Check(fdatasync(fd_));
+  }
+
+ private:
+  std::size_t Check(ssize_t result) const {
+    if (result < 0) throw std::system_error(errno, std::generic_category(), failure_);
+    return static_cast<std::size_t>(result);
+  }
+
+  int fd_;
+  std::string failure_;
+};
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& file) {
+  const std::string failure = "Cannot read " + file.string();
+  return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC), failure).ReadAll();
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  const std::string failure = "Cannot write " + file.string();
+  // One fixed name, so that crashes leave no more than one draft behind.
+  const fs::path draft = file.parent_path() / ("." + file.filename().string() + ".new");
+  try {
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor(open(draft.c_str(), flags, S_IRUSR | S_IWUSR), failure).WriteAll(bytes);
+    fs::rename(draft, file);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+void SetAside(const fs::path& file) {
+  std::error_code error;
+  fs::path aside = file.string() + ".damaged";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);
+  fs::rename(file, aside, error);
+  if (error) LogError(fmt::format("Cannot set {} aside: {}", file.string(), error.message()));
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/input/pointer.h"
+#include "engine/reflect/declare.h"
+
+namespace engine {
+
+COMPONENT(Graphic, Component) { FIELDS(color, hitTarget); }
+
+void Graphic::Probe(HitProbe& probe) {
+  if (!hitTarget || probe.rect.IsEmpty() || !probe.rect.Contains(probe.point)) return;
+  const Vec2 offset = probe.point - probe.rect.min, size = probe.rect.Size();
+  if (IsSolidAt({offset.x / size.x, offset.y / size.y})) probe.hit = true;
+}
+
+}  // namespace engine

@@ -6,10 +6,9 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/render/texture.h"
 
 namespace engine {
-
-class Texture;
 
 struct Vertex {
   Vec2 position;  ///< screen pixels from the lower left
@@ -21,7 +20,7 @@ struct Vertex {
 
 /// Four corners in order around it; a triangle repeats its last one.
 struct Quad {
-  Texture* texture;  ///< null: plain colour
+  TexturePointer texture;  ///< null: plain colour
   Rect clip;
   std::array<Vertex, 4> corners;
 

@@ -12,6 +12,12 @@ namespace engine {
 struct Pixels {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
+
+  /// Transparent white, to be given a shape through `Alpha` and a colour by the tint.
+  static Pixels Blank(int width, int height);
+
+  std::uint8_t& Alpha(int x, int y) { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+  std::uint8_t Alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
 };
 
 /// Empty when the bytes are no PNG or JPEG picture.
@@ -21,15 +27,32 @@ std::string EncodePng(const Pixels& pixels);
 /// A picture that is decoded when it is first drawn.
 class Texture {
  public:
-  explicit Texture(std::function<Pixels()> decode) : decode_(std::move(decode)) {}
+  explicit Texture(std::function<Pixels()> decode);
 
   Pixels Decode() const { return decode_(); }
+  /// Unlike its address, this is never given to another texture.
+  std::uint64_t serial() const { return serial_; }
 
   /// The host's own copy, which goes with the texture.
   std::shared_ptr<void> uploaded;
 
  private:
   std::function<Pixels()> decode_;
+  std::uint64_t serial_;
+};
+
+/// A plain pointer, except that it differs from one to an earlier texture at the same address.
+class TexturePointer {
+ public:
+  TexturePointer(Texture* texture = nullptr) : texture_(texture), serial_(texture ? texture->serial() : 0) {}
+
+  Texture* get() const { return texture_; }
+  explicit operator bool() const { return texture_; }
+  bool operator==(const TexturePointer& other) const { return serial_ == other.serial_; }
+
+ private:
+  Texture* texture_;
+  std::uint64_t serial_;
 };
 
 }  // namespace engine

@@ -32,11 +32,22 @@ class Text : public Graphic {
   float PreferredHeight() const;
   float PreferredWidth() const;
 
+  /// False when it spills over its rectangle even at the smallest size. A side of no length sets no limit.
+  bool Fits() const;
+  /// Those of its characters that the font lacks, in UTF-8.
+  std::string MissingGlyphs() const;
+  /// The caret before this byte of `text`, in the node's space: as high as the line, and of no width.
+  Rect CaretAt(std::size_t offset) const;
+
   void Paint(Painter& painter) override;
 
  private:
   struct Cache;
-  std::unique_ptr<Cache> cache_;
+  /// Null without a font.
+  Cache* Parsed() const;
+  Cache* LaidOut(Vec2 box) const;
+
+  mutable std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ class QuadRenderer {
   class Backend;
 
  private:
+  SDL_Renderer* renderer_;
   std::unique_ptr<Backend> backend_;
 };
 

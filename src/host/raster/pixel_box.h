@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace host {
+
+/// The first pixel from `low` to `high` whose centre is not before `edge`; `low` when that is no number.
+int FirstPixelFrom(double edge, int low, int high);
+
+/// Pixels from the upper left, without the right column and the bottom row.
+struct PixelBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  /// The pixels whose centres lie in a rectangle of a screen of that size.
+  static PixelBox Of(const engine::Rect& rect, int width, int height);
+
+  bool operator==(const PixelBox&) const = default;
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  PixelBox Intersection(const PixelBox& other) const;
+  PixelBox Union(const PixelBox& other) const;
+};
+
+}  // namespace host

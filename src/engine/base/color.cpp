@@ -1,5 +1,6 @@
 #include "engine/base/color.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -18,6 +19,13 @@ std::optional<Color> Color::Parse(std::string_view text) {
     *channel++ = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::array<std::uint8_t, 4> Color::Bytes() const {
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+  };
+  return {byte(r), byte(g), byte(b), byte(a)};
 }
 
 }  // namespace engine

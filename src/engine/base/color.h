@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +13,8 @@ struct Color {
 
   /// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
   static std::optional<Color> Parse(std::string_view text);
+  /// Red, green, blue and alpha from 0 to 255.
+  std::array<std::uint8_t, 4> Bytes() const;
 
   constexpr bool operator==(const Color&) const = default;
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

@@ -1,6 +1,6 @@
 #include "engine/ui/shine.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/assets/sprite.h"
@@ -36,8 +36,6 @@ struct Polygon {
   }
 };
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
-
 }  // namespace
 
 Tween Shine::Play() {
@@ -51,7 +49,8 @@ void Shine::Paint(Painter& painter) {
   if (!image || !image->enabled() || !image->sprite || !image->sprite->texture) return;
   if (sprite_ != image->sprite) {
     sprite_ = image->sprite;
-    shape_ = std::make_unique<Texture>([source = sprite_->texture] { return GrownSilhouette(source->Decode(), 0, 0); });
+    shape_ = std::make_unique<Texture>(
+        [source = sprite_->texture] { return GrownSilhouette(source->Decode(), 0, 0); });
   }
   const Rect area = image->SpriteArea(painter.rect);
   const Rect ink{area.At(sprite_->ink.min), area.At(sprite_->ink.max)};
@@ -63,14 +62,17 @@ void Shine::Paint(Painter& painter) {
   const auto offset = [&](Vec2 p) { return ((p.x + lean * (1 - p.y)) / (1 + lean) - middle) / (width / 2); };
   const auto vertex = [&](Vec2 p) {
     const float alpha = (1 - std::abs(offset(p))) * color.a * image->color.a * painter.alpha;
-    return Vertex{painter.toScreen(ink.At(p)), {p.x, 1 - p.y}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(alpha)}};
+    return Vertex{painter.toScreen(ink.At(p)), {p.x, 1 - p.y}, color.WithAlpha(alpha).Bytes()};
   };
   const Polygon whole{{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, 4};
   for (const float side : {-1.0f, 1.0f}) {
-    const Polygon half = whole.Where([&](Vec2 p) { return side * offset(p); }).Where([&](Vec2 p) { return 1 - side * offset(p); });
+    const Polygon half = whole.Where([&](Vec2 p) { return side * offset(p); }).Where([&](Vec2 p) {
+      return 1 - side * offset(p);
+    });
     for (int i = 2; i < half.count; ++i) {
       const Vertex last = vertex(half.points[i]);
-      painter.list->push_back({shape_.get(), painter.clip, {vertex(half.points[0]), vertex(half.points[i - 1]), last, last}});
+      painter.list->push_back(
+          {shape_.get(), painter.clip, {vertex(half.points[0]), vertex(half.points[i - 1]), last, last}});
     }
   }
 }

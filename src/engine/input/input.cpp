@@ -6,6 +6,7 @@
 
 #include "engine/base/run_local.h"
 #include "engine/input/deliver.h"
+#include "engine/input/focus.h"
 
 namespace engine::Input {
 namespace {
@@ -55,6 +56,8 @@ class Pointer {
   }
 
   void Press() {
+    Focusable* focused = Focusable::Focused();
+    if (focused && FindHandler<Focusable>(TopHit()) != &focused->node()) Guarded([&] { focused->Unfocus(); });
     Node* hit = TopHit();
     gesture_ = {position_, FindHandler<PressHandler>(hit), FindHandler<ClickHandler>(hit),
                 FindHandler<DragHandler>(hit)};
@@ -108,7 +111,13 @@ const std::vector<InputEvent>& Events() { return RunLocal<FrameEvents>(); }
 
 void Dispatch(const std::vector<InputEvent>& events, bool pointerIsOnGui) {
   RunLocal<FrameEvents>().assign(events.begin(), events.end());
-  for (const InputEvent& event : events) RunLocal<Pointer>().Handle(event, pointerIsOnGui);
+  for (const InputEvent& event : events) {
+    RunLocal<Pointer>().Handle(event, pointerIsOnGui);
+    const bool typed =
+        event.kind == Kind::KeyDown || event.kind == Kind::Text || event.kind == Kind::Composition;
+    if (Focusable* focused = Focusable::Focused(); focused && typed)
+      Guarded([&] { focused->OnKeyboard(event); });
+  }
 }
 
 }  // namespace engine::Input

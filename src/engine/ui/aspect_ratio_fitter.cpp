@@ -11,7 +11,7 @@ ENUM(AspectMode, FitInParent, CoverParent, KeepWidth, KeepHeight);
 COMPONENT(AspectRatioFitter, Component) { FIELDS(aspectRatio, mode); }
 
 void AspectRatioFitter::Fit() {
-  if (!std::isnormal(aspectRatio) || aspectRatio < 0) return;
+  if (!std::isnormal(aspectRatio) || aspectRatio < 0 || !node().parent()) return;
   const Vec2 parent = node().parent()->LocalRect().Size();
   const Vec2 anchored = (node().anchorMax - node().anchorMin) * parent;
   const bool followsParent = mode == Mode::FitInParent || mode == Mode::CoverParent;

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "engine/reflect/declare.h"
@@ -15,6 +16,8 @@ COMPONENT(Grid, Layout) { FIELDS(columns, cell, spacing, fit); }
 
 namespace {
 
+constexpr float kNegligible = 0.01f;  // rounding must not keep a still layout moving
+
 auto PlacedChildren(const Node& parent) {
   return parent.children() |
          std::views::filter([](const auto& child) { return child->active() && !child->IsDoomed(); });
@@ -27,13 +30,12 @@ float Share(Layout::Align align) { return static_cast<float>(align) / 2; }
 void Place(Node& child, const Rect& parent, Vec2 offset) {
   const Rect own = child.LocalRect();
   const Vec2 pivot = parent.At({0, 1}) + Vec2{offset.x, -offset.y} - own.At({0, 1});
-  // Rounding must not keep a still layout moving.
-  if ((pivot - child.LocalPosition()).Length() > 0.01f) child.SetLocalPosition(pivot);
+  if ((pivot - child.LocalPosition()).Length() > kNegligible) child.SetLocalPosition(pivot);
 }
 
 void Resize(Node& node, float Vec2::*axis, float length) {
-  const Vec2 anchored = (node.anchorMax - node.anchorMin) * node.parent()->LocalRect().Size();
-  node.size.*axis = length - anchored.*axis;
+  const float change = length - node.LocalRect().Size().*axis;
+  if (std::abs(change) > kNegligible) node.size.*axis += change;
 }
 
 }  // namespace

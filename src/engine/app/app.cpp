@@ -70,6 +70,7 @@ bool App::IsRunning() { return current != nullptr; }
 
 void App::Start(const StartUp& startUp) {
   for (const Action& hook : startUp.beforeFirstScene) Guarded(hook);
+  if (quitting_) return;
   if (!startUp.firstScene.empty()) Scene::Load(startUp.firstScene);
   for (const Action& hook : startUp.afterFirstScene) Guarded(hook);
 }

@@ -50,6 +50,9 @@ class Host {
   virtual bool IsNetworkReachable() const = 0;
   /// In the system's browser; http and https only.
   virtual void OpenUrl(const std::string& url) = 0;
+  virtual void CopyToClipboard(const std::string& text) = 0;
+  /// Once the application has quit, it is started afresh.
+  virtual void RelaunchAfterQuit() = 0;
   virtual void KeepScreenAwake(bool awake) = 0;
   /// Where on the screen text is being typed, for the input method; nothing ends the typing.
   virtual void SetTextInput(std::optional<Rect> field) = 0;

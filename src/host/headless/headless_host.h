@@ -28,6 +28,8 @@ class HeadlessHost : public engine::Host {
 
   SilentAudio speaker;
   std::vector<std::string> openedUrls;
+  std::string clipboard;
+  bool wantsRelaunch = false;
   int framesPresented = 0;
 
   float NextFrame(std::vector<engine::InputEvent>& events) override;
@@ -44,6 +46,8 @@ class HeadlessHost : public engine::Host {
   const engine::DeviceInfo& device() const override { return deviceInfo; }
   bool IsNetworkReachable() const override { return networkReachable; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void CopyToClipboard(const std::string& text) override { clipboard = text; }
+  void RelaunchAfterQuit() override { wantsRelaunch = true; }
   void KeepScreenAwake(bool) override {}
   void SetTextInput(std::optional<engine::Rect>) override {}
 

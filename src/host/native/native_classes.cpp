@@ -1,7 +1,9 @@
 #include "host/native/native_classes.h"
 
+#include "host/native/app_utils.h"
+
 namespace host {
 
-void RegisterNativeClasses() {}
+void RegisterNativeClasses() { RegisterAppUtils(); }
 
 }  // namespace host

@@ -1,0 +1,100 @@
+#include "host/desktop/desktop_host.h"
+
+#include <algorithm>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "host/desktop/environment.h"
+#include "host/desktop/sdl_input.h"
+
+namespace host {
+namespace {
+
+using engine::InputEvent;
+using namespace std::chrono_literals;
+
+constexpr int kUsualFrameRate = 60;
+constexpr auto kMinimisedFrameLength = 100ms;
+
+std::uint64_t FreshSeed() {
+  std::random_device source;
+  return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost() : device_(DescribeDevice()), seed_(FreshSeed()) { SetFrameRate(kUsualFrameRate); }
+
+float DesktopHost::NextFrame(std::vector<InputEvent>& events) {
+  SleepUntilDue();
+  browser_.Reap();
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) {
+      events.push_back({InputEvent::Kind::Quit});
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event.window, events);
+    } else if (auto input = TranslateInput(event, *window_)) {
+      events.push_back(std::move(*input));
+    }
+  }
+  const Clock::time_point now = Clock::now();
+  return std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count();
+}
+
+void DesktopHost::SleepUntilDue() {
+  std::this_thread::sleep_until(due_);
+  // Frames keep their beat, but a late one is not made up for with a burst.
+  const Clock::duration length = minimised_ ? kMinimisedFrameLength : frameLength_;
+  due_ = std::max(due_ + length, Clock::now());
+}
+
+void DesktopHost::HandleWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: window_->Measure(); [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED: needsRepaint_ = true; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true, events); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: SetMinimised(false, events); break;
+    default: break;
+  }
+}
+
+void DesktopHost::SetMinimised(bool minimised, std::vector<InputEvent>& events) {
+  if (std::exchange(minimised_, minimised) == minimised) return;
+  needsRepaint_ = true;
+  audio_.SetSuspended(minimised);
+  events.push_back({minimised ? InputEvent::Kind::Background : InputEvent::Kind::Foreground});
+}
+
+void DesktopHost::SetFrameRate(int framesPerSecond) {
+  frameLength_ = Clock::duration(1s) / (framesPerSecond > 0 ? framesPerSecond : kUsualFrameRate);
+}
+
+double DesktopHost::SecondsSinceLaunch() const {
+  return std::chrono::duration<double>(Clock::now() - launchedAt_).count();
+}
+
+std::chrono::system_clock::time_point DesktopHost::WallClock() const {
+  return std::chrono::system_clock::now();
+}
+
+void DesktopHost::Present(const engine::DrawList& frame) {
+  window_->Present(frame);
+  needsRepaint_ = false;
+}
+
+void DesktopHost::CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void DesktopHost::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void DesktopHost::SetTextInput(std::optional<engine::Rect> field) {
+  if (!field) return SDL_StopTextInput();
+  const SDL_Rect place = window_->ToWindow(*field);
+  SDL_SetTextInputRect(&place);
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+}  // namespace host

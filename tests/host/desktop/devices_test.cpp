@@ -1,0 +1,102 @@
+#include <SDL_hints.h>
+
+#include <cstdlib>
+
+#include "engine/assets/asset_types.h"
+#include "engine/assets/bundle.h"
+#include "engine/storage/files.h"
+#include "host/desktop/browser.h"
+#include "host/desktop/environment.h"
+#include "host/desktop/game_area.h"
+#include "host/desktop/mixer_audio.h"
+#include "support/app_test.h"
+#include "support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(GameAreaTest, KeepsBetweenTheTwoShapes) {
+  const auto area = [](int width, int height) {
+    const SDL_Rect rect = host::GameAreaIn(width, height);
+    return std::vector{rect.x, rect.y, rect.w, rect.h};
+  };
+  EXPECT_THAT(area(1080, 2200), ElementsAre(0, 0, 1080, 2200));
+  EXPECT_THAT(area(1920, 1280), ElementsAre(600, 0, 720, 1280));
+  EXPECT_THAT(area(450, 1400), ElementsAre(0, 200, 450, 1000));
+  EXPECT_THAT(area(1, 1), ElementsAre(0, 0, 1, 1));
+}
+
+using BrowserTest = AppTest;
+
+TEST_F(BrowserTest, OpensWebAddressesOnlyAndNeverThroughAShell) {
+  const fs::path opened = temp / "opened";
+  engine::WriteFileAtomically(temp / "xdg-open", "#!/bin/sh\necho \"$#: $1\" >> " + opened.string() + "\n");
+  fs::permissions(temp / "xdg-open", fs::perms::owner_all);
+  const std::string path = host::Environment("PATH");
+  setenv("PATH", temp.path().c_str(), 1);
+  host::Browser browser;
+  for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "javascript:http://x",
+                          "http://x\ny", "HTTPS://example.invalid/a b;$(id)&'c"}) {
+    browser.Open(url);
+  }
+  setenv("PATH", (temp / "nowhere").c_str(), 1);
+  browser.Open("http://example.invalid/");
+  setenv("PATH", path.c_str(), 1);
+
+  ASSERT_TRUE(Eventually([&] { return fs::exists(opened) && fs::file_size(opened) > 0; }));
+  EXPECT_EQ(engine::ReadWholeFile(opened), "1: HTTPS://example.invalid/a b;$(id)&'c\n");
+  EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("Only http and https")).Times(6));
+  EXPECT_THAT(LogLines().back(), HasSubstr("Cannot start the browser"));
+}
+
+class MixerAudioTest : public AppTest {
+ protected:
+  ~MixerAudioTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+  static void UseDriver(const char* name) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+  }
+
+  const engine::BundlePtr sounds = engine::Bundle::Open(ShippedFolder() / "Android/sounds");
+  const engine::AudioClipPtr tune = sounds->Load<engine::AudioClip>("Bgm_Normal");
+  const engine::AudioClipPtr effect = sounds->Load<engine::AudioClip>("effect_success");
+  host::MixerAudio audio;
+};
+
+TEST_F(MixerAudioTest, WithoutADeviceItKeepsItsStateAndIsNoError) {
+  UseDriver("none");
+  audio.PlayMusic(tune);
+  audio.PlayEffect(effect);
+  audio.SetVolume(0.5f);
+  EXPECT_TRUE(audio.IsMusicPlaying());
+  audio.PauseMusic();
+  EXPECT_FALSE(audio.IsMusicPlaying());
+  audio.StopMusic();
+  audio.ResumeMusic();
+  EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, PlaysTheTuneUnderOverlappingEffectsAndHoldsThemInTheBackground) {
+  UseDriver("dummy");
+  audio.SetVolume(0.5f);
+  audio.PlayMusic(tune);
+  audio.PlayEffect(effect);
+  audio.PlayEffect(effect);
+  audio.SetSuspended(true);
+  EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic());
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+  audio.PauseMusic();
+  audio.SetSuspended(false);
+  EXPECT_TRUE(Mix_PausedMusic()) << "coming back must not undo the game's own pause";
+  audio.ResumeMusic();
+  EXPECT_FALSE(Mix_PausedMusic());
+
+  audio.PlayEffect(std::make_shared<engine::AudioClip>(engine::AudioClip{"noise", "not a sound"}));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("noise")));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "host/raster/rasterizer.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "support/pictures.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr Rect kScreen{{0, 0}, {64, 64}};
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+std::vector<std::uint32_t> Drawn(const DrawList& frame) {
+  Rasterizer rasterizer;
+  rasterizer.Draw(frame, 64, 64);
+  return rasterizer.picture().argb;
+}
+
+TEST(RasterizerTest, NeighboursLeaveNoSeamAtAnyAngle) {
+  const float cuts[] = {-99, -10.5f, 0, 7.3f, 99};
+  for (const float degrees : {0.0f, 0.01f, 17.0f, 45.0f, 90.0f, 200.0f}) {
+    DrawList frame;
+    const Painter painter{&frame, Transform::From({32.5f, 32.5f}, degrees, {1, -1}), {}, kScreen, 0.5f};
+    for (int x = 0; x < 4; ++x) {
+      for (int y = 0; y < 4; ++y) painter.Draw(nullptr, {{cuts[x], cuts[y]}, {cuts[x + 1], cuts[y + 1]}}, {}, kWhite);
+    }
+    EXPECT_THAT(Drawn(frame), testing::Each(0xFF808080)) << degrees;
+  }
+}
+
+TEST(RasterizerTest, FiltersSmoothlyAndWithoutDarkFringes) {
+  Texture texture([] { return PictureOf({"r."}, 1); });
+  DrawList frame;
+  const Painter painter{&frame, {}, {}, kScreen};
+  painter.Draw(nullptr, kScreen, {}, kWhite);
+  painter.Draw(&texture, kScreen, kWhole, kWhite);
+  const std::vector<std::uint32_t> pixels = Drawn(frame);
+  for (int x = 17; x < 48; ++x) {
+    EXPECT_EQ(pixels[x] >> 16, 0xFFFFu);
+    EXPECT_GT(pixels[x] & 255, pixels[x - 1] & 255);
+  }
+}
+
+TEST(RasterizerTest, ThinLinesSurviveShrinking) {
+  Texture texture([] { return PictureOf({"wkkkkkkkwkkkkkkk", "wkkkkkkkwkkkkkkk"}, 1); });
+  DrawList frame;
+  Painter{&frame, {}, {}, kScreen}.Draw(&texture, {{0, 0}, {1, 64}}, kWhole, kWhite);
+  EXPECT_EQ(Drawn(frame)[0], 0xFF202020);
+}
+
+TEST(RasterizerTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
+  Texture texture([] { return PictureOf({"r.g", ".w.", "b.k"}, 3); });
+  std::mt19937 random(1);
+  const auto any = [&](float limit) { return std::uniform_real_distribution<float>(0, limit)(random); };
+  Rasterizer rasterizer;
+  DrawList frame;
+  for (int step = 0; step < 300; ++step) {
+    if (frame.size() > 8 || (!frame.empty() && random() % 3 == 0)) frame.erase(frame.begin() + random() % frame.size());
+    const Painter painter{&frame, Transform::From({any(64), any(64)}, any(360), {any(2), any(2)}), {}, {{any(9), any(9)}, {60, 60}}};
+    painter.Draw(random() % 2 ? &texture : nullptr, {{-9, -9}, {9, 9}}, kWhole, {any(1), 1, 1, any(2)});
+    if (!frame.empty() && random() % 2) std::swap(frame.back(), frame[random() % frame.size()]);
+    rasterizer.Draw(frame, 64, 64);
+    ASSERT_EQ(rasterizer.picture().argb, Drawn(frame)) << step;
+  }
+  EXPECT_TRUE(rasterizer.Draw(frame, 64, 64).IsEmpty());
+}
+
+TEST(RasterizerTest, WildCornersAndDamagedPicturesDoNoHarm) {
+  Texture damaged([] { return Pixels{}; }), texture([] { return PictureOf({"w"}); });
+  DrawList frame;
+  Painter{&frame, {}, {}, kScreen}.Draw(&damaged, kScreen, kWhole, kWhite);
+  EXPECT_THAT(Drawn(frame), testing::Each(0xFF000000));
+  frame[0].texture = &texture;
+  for (const float wild : {1e30f, -1e30f, INFINITY, NAN}) {
+    frame[0].corners[1].position = {wild, wild};
+    EXPECT_EQ(Drawn(frame)[0], 0xFFFFFFFF) << "the other triangle still shows";
+  }
+}
+
+}  // namespace
+}  // namespace host

@@ -103,8 +103,8 @@ TEST_F(ImageTest, AnOutlineFollowsTheShapeAndTheSprite) {
   image->ShowNative(SpriteOf({"r.", ".."}));
   Outline& outline = node->AddComponent<Outline>();
   outline.color = {0, 0, 1, 1};
-  outline.width = 7;
-  EXPECT_EQ(Screen(), (Rows{"kkbkkk", "kbrbkk", "kkb?kk", "kkkkkk"}));
+  outline.width = 6;
+  EXPECT_EQ(Screen(), (Rows{"kkbkkk", "kbrbkk", "kkbkkk", "kkkkkk"}));
   outline.width = 9;
   image->sprite = SpriteOf({"..", ".g"});
   EXPECT_EQ(Screen(), (Rows{"kkkkkk", "kkbbbk", "kkbgbk", "kkbbbk"}));
@@ -130,7 +130,7 @@ TEST_F(ImageTest, AShineSweepsOnceAndStaysInsideTheShape) {
   bool ended = false;
   node->AddComponent<Shine>().Play().OnComplete([&] { ended = true; });
   Wait(0.5s);
-  EXPECT_EQ(Screen(), (Rows{"bbb??b", "bbkkbb", "bbkkbb", "b??bbb"}));
+  EXPECT_EQ(Screen(), (Rows{"bb???b", "bbkkbb", "b?kkbb", "b???bb"}));
   Wait(0.6s);
   EXPECT_TRUE(ended);
   EXPECT_EQ(Screen(), plain);

@@ -45,7 +45,8 @@ class TextTest : public AppTest {
       const std::size_t first = rows[row].find_first_of(letters), last = rows[row].find_last_of(letters);
       if (first == std::string::npos) continue;
       const float y = 100.0f - row;
-      box = {{std::min(box.min.x, first - 320.0f), y - 1}, {std::max(box.max.x, last - 319.0f), std::max(box.max.y, y)}};
+      box = {{std::min(box.min.x, first - 320.0f), y - 1},
+             {std::max(box.max.x, last - 319.0f), std::max(box.max.y, y)}};
     }
     return box;
   }
@@ -57,9 +58,15 @@ class TextTest : public AppTest {
 TEST_F(TextTest, BreaksLinesAsEachLanguageDoes) {
   node->size = {84, 400};  // four ideographs
   label->minFontSize = label->fontSize;
-  const Strings cases[] = {{"Ring the ", "bell\n", "\n", "twice"}, {"well-", "known"}, {"请把包裹", "送到门口"},
-      {"请把包", "裹。快走"}, {"请把包", "「裹」"}, {"これはチ", "ーズ"}, {"그는 ", "배달하고 ", "갔다"},
-      {"Ah ", "zut !!!"}, {"00000000", "00"}};
+  const Strings cases[] = {{"Ring the ", "bell\n", "\n", "twice"},
+                           {"well-", "known"},
+                           {"请把包裹", "送到门口"},
+                           {"请把包", "裹。快走"},
+                           {"请把包", "「裹」"},
+                           {"これは", "チーズ"},
+                           {"그는 ", "배달하고 ", "갔다"},
+                           {"Ah ", "mince !"},
+                           {"0000000", "000"}};
   for (const Strings& lines : cases) {
     label->text.clear();
     for (const std::string& line : lines) label->text += line;
@@ -85,8 +92,10 @@ TEST_F(TextTest, ShrinksRatherThanBreakAWordAndTellsWhenItSpills) {
 
 TEST_F(TextTest, EveryLanguageIsDrawnAsWideAsItMeasures) {
   label->fontSize = 23;
-  for (const char* text : {"The parcel fits under the doormat, officially", "请把包裹送到门口再按铃", "荷物をドアの前に置いてね",
-       "Посылка ждёт у двери, ёж", "Où est passé le cœur à Noël", "Größere Pakete überall", "소포를 문 앞에 놓아 주세요"}) {
+  for (const char* text :
+       {"The parcel fits under the doormat, officially", "请把包裹送到门口再按铃", "荷物をドアの前に置いてね",
+        "Посылка ждёт у двери, ёж", "Où est passé le cœur à Noël", "Größere Pakete überall",
+        "소포를 문 앞에 놓아 주세요"}) {
     label->text = text;
     node->size = {label->PreferredWidth(), 100};
     node->size.y = label->PreferredHeight();

@@ -179,6 +179,7 @@ Raster Rasterise(const Drawing& drawing, bool trim, const fs::path& cache) {
                                                    drawing.box.Attributes(), drawing.markup));
   if (std::optional<Raster> cached = ReadCached(file)) return std::move(*cached);
   Raster raster = RasteriseAfresh(drawing, trim);
+  if (raster.png.empty()) throw BadDrawing("it cannot be encoded as PNG");
   Publish(file, Serialise(raster));
   return raster;
 }

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/resources.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/texture.h"
 #include "host/desktop/environment.h"
 #include "host/desktop/game_area.h"
 
@@ -60,6 +63,16 @@ SDL_Window* CreateWindow(Vec2 size) {
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
+void SetIcon(SDL_Window* window) {
+  const engine::SpritePtr sprite = engine::Resources::LoadSprite("app_icon");
+  if (!sprite) return;
+  engine::Pixels pixels = sprite->texture->Decode();
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                         pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -84,6 +97,7 @@ Window::Window(std::optional<Vec2> size)
       renderer_(Require(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer),
       quads_(renderer_.get()) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+  SetIcon(window_.get());
   Measure();
 }
 

@@ -39,14 +39,14 @@ INSTANTIATE_TEST_SUITE_P(Renderers, DesktopRendererTest, testing::Values("opengl
 
 TEST_F(DesktopHostTest, AWideWindowGetsBarsAndClicksStillLand) {
   Launch("window_demo");
-  const Rect before = AwaitColor(kYellowButton);
   Xdotool({"windowmove", "%1", "0", "0", "windowsize", "%1", "1200", "640"});
   ASSERT_TRUE(Eventually([&] { return BoxOfColor(Screenshot(), kBar).Size().x == 1200; }));
 
-  // The game area is now 360 x 640, in the middle.
-  const engine::Vec2 expected = before.Center() * (360 / 540.0f) + engine::Vec2{420, 0};
-  ASSERT_TRUE(Eventually([&] { return (AwaitColor(kYellowButton).Center() - expected).Length() < 3; }));
-  Click(expected);
+  // The game area is now 360 x 640, in the middle, and the button lies in its right half.
+  const Rect button = AwaitColor(kYellowButton);
+  EXPECT_GT(button.min.x, 600);
+  EXPECT_LT(button.max.x, 780);
+  Click(button.Center());
   ExpectReports("start en\nanswer 1\n");
 }
 

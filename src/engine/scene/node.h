@@ -26,6 +26,7 @@ class Node final : public Object {
   void DestroyNow();
 
   std::string name;
+  std::string tag;  ///< a free label to search by
   /// A top-level node that is persistent survives the loading of a scene.
   bool persistent = false;
 

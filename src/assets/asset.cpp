@@ -1,0 +1,147 @@
+#include "assets/asset.h"
+
+#include <fmt/core.h>
+
+#include "assets/asset_config.h"
+#include "assets/asset_mobile.h"
+#include "assets/asset_request_builtin.h"
+#include "assets/multiple_ab_load.h"
+#include "core/text/conversions.h"
+#include "engine/assets/asset_types.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/template.h"
+#include "engine/base/log.h"
+#include "engine/ui/image.h"
+
+namespace Zelvik {
+namespace {
+
+struct Facade {
+  std::optional<AssetMobile> loader;
+  Asset::LoadHook onShowResLoad, onHideResLoad;
+};
+
+std::optional<AssetMobile>& Loader() { return RunLocal<Facade>().loader; }
+
+}  // namespace
+
+Routine Asset::Init() { return Instance().Prepare(); }
+
+Routine Asset::Prepare() {
+  if (AssetConfig::Current().requestType == AssetRequestEnum::Builtin) {
+    co_await AssetRequest_Builtin::LoadGoogleAppBundlePack(*this);
+  }
+  co_await NextFrame{};
+  if (!Loader()) {
+    AssetConfig::Parse();
+    Loader().emplace().Init();
+  }
+  co_await NextFrame{};
+}
+
+Asset::LoadHook& Asset::OnShowResLoad() { return RunLocal<Facade>().onShowResLoad; }
+
+Asset::LoadHook& Asset::OnHideResLoad() { return RunLocal<Facade>().onHideResLoad; }
+
+void Asset::LoadABAsync(const std::string& sAbName, Action callback, Action onFiald) {
+  LoadABAsync(sAbName, false, std::move(callback), std::move(onFiald));
+}
+
+void Asset::LoadABAsync(const std::string& sAbName, bool isShowLoad, Action callback, Action onFiald) {
+  if (Loader()) Loader()->LoadABAsync(ToLower(sAbName), isShowLoad, std::move(callback), std::move(onFiald));
+}
+
+void Asset::LoadABAsync(const Names& abNames, Action callback, Action onFiald) {
+  LoadABAsync(abNames, false, std::move(callback), std::move(onFiald));
+}
+
+void Asset::LoadABAsync(const Names& abNames, bool isShowLoad, Action callback, Action onFiald) {
+  std::make_shared<MultipleAbLoad>(abNames, isShowLoad, std::move(callback), std::move(onFiald))->Load();
+}
+
+Routine Asset::LoadAb(const std::string& abName, bool /*isShowLoad*/) {
+  return Instance().WaitFor(Names{abName});
+}
+
+Routine Asset::LoadAb(Names& abNames, bool /*isShowLoad*/) {
+  for (std::string& name : abNames) name = ToLower(name);
+  return Instance().WaitFor(abNames);
+}
+
+Routine Asset::WaitFor(Names abNames) {
+  const auto isLoadOk = std::make_shared<bool>(false);
+  LoadABAsync(abNames, [isLoadOk] { *isLoadOk = true; });
+  while (!*isLoadOk) co_await NextFrame{};
+}
+
+bool Asset::IsAnyLoading() { return Loader() && Loader()->IsAnyLoading(); }
+
+bool Asset::IsLoading(const std::string& sAbName) {
+  return Loader() && Loader()->IsLoading(ToLower(sAbName));
+}
+
+Asset::Names Asset::GetLoadedABNames() { return Loader() ? Loader()->GetLoadedABNames() : Names(); }
+
+bool Asset::HasAb(const std::string& abName) { return Loader() && Loader()->HasAb(ToLower(abName)); }
+
+BundlePtr Asset::GetAssetBundle(const std::string& abName) {
+  return Loader() ? Loader()->GetAssetBundle(ToLower(abName)) : nullptr;
+}
+
+void Asset::RegisterAB(const std::string& abName, BundlePtr bundle) {
+  if (Loader()) Loader()->RegisterAB(ToLower(abName), std::move(bundle));
+}
+
+void Asset::Unload(const std::string& abName, bool unloadAllLoadedObjects) {
+  if (Loader()) Loader()->Unload(ToLower(abName), unloadAllLoadedObjects);
+}
+
+template <class T>
+std::shared_ptr<const T> Asset::LoadAsset(const std::string& abName, const std::string& assetName) {
+  const std::string bundle = ToLower(abName);
+  std::shared_ptr<const T> asset = Loader() ? Loader()->LoadAsset<T>(bundle, assetName) : nullptr;
+  if (!asset && AssetConfig::Current().ShowLog) {
+    LogError(fmt::format("AssetBundle加载 {} [{}]  in AB  [{}]  失败", ShortTypeName(typeid(T)), assetName,
+                         bundle));
+  }
+  return asset;
+}
+
+// Joining a request that is in flight, instead of watching for its bundle, delivers also when it fails.
+template <class T>
+void Asset::LoadAssetAsync(const std::string& abName, const std::string& assetName, bool isShowLoad,
+                           Receiver<T> callbanc) {
+  LoadABAsync(abName, isShowLoad, [bundle = ToLower(abName), assetName, callbanc = std::move(callbanc)] {
+    std::shared_ptr<const T> asset = LoadAsset<T>(bundle, assetName);
+    if constexpr (std::same_as<T, Sprite>) {
+      if (!asset) {
+        LogInfo(fmt::format("===未找到资源[{}] int ABName[{}] 默认使用透明图片代替", assetName, bundle));
+        asset = Resources::LoadSprite("ZelvikMask_a");
+      }
+    }
+    if (callbanc) callbanc(std::move(asset));
+  });
+}
+
+template <class T>
+void Asset::LoadAssetAsync(const std::string& abName, const std::string& assetName, Image& img) {
+  LoadAssetAsync<T>(abName, assetName, [image = Ref<Image>(img)](std::shared_ptr<const T> asset) {
+    if constexpr (std::same_as<T, Sprite>) {
+      if (image) image->sprite = std::move(asset);
+    }
+  });
+}
+
+#define ASSET_TYPE(T)                                                                                \
+  template std::shared_ptr<const T> Asset::LoadAsset<T>(const std::string&, const std::string&);     \
+  template void Asset::LoadAssetAsync<T>(const std::string&, const std::string&, bool, Receiver<T>); \
+  template void Asset::LoadAssetAsync<T>(const std::string&, const std::string&, Image&)
+
+ASSET_TYPE(AudioClip);
+ASSET_TYPE(Font);
+ASSET_TYPE(Sprite);
+ASSET_TYPE(Template);
+ASSET_TYPE(TextAsset);
+
+}  // namespace Zelvik

@@ -9,7 +9,7 @@ SpritePtr Sprite::FromPicture(std::string name, std::string bytes) {
   if (pixels.rgba.empty()) return nullptr;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
-  sprite->size = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+  sprite->size = pixels.Size();
   sprite->texture = std::make_shared<Texture>([bytes = std::move(bytes)] { return DecodePicture(bytes); });
   return sprite;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <atomic>
 
@@ -15,8 +16,31 @@ std::uint64_t NextSerial() {
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(bytes), size * count);
   return count;
+}
+
+/// Not through SDL, whose surface would be a second copy of every background in memory.
+Pixels DecodePng(const std::string& bytes) {
+  constexpr png_uint_32 kLongestSide = 16384;
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+  if (image.width > kLongestSide || image.height > kLongestSide) return {};
+  image.format = PNG_FORMAT_RGBA;
+  Pixels pixels{static_cast<int>(image.width), static_cast<int>(image.height),
+                std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+  if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) return {};
+  return pixels;
+}
+
+Pixels DecodeJpeg(const std::string& bytes) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return {};
+  Surface surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
+  SDL_RWclose(stream);
+  return ToPixels(std::move(surface));
 }
 
 }  // namespace
@@ -28,16 +52,13 @@ Pixels Pixels::Blank(int width, int height) {
 }
 
 Pixels DecodePicture(const std::string& bytes) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) return {};
-  Surface surface(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
-  SDL_RWclose(stream);
-  return ToPixels(std::move(surface));
+  return bytes.starts_with("\x89PNG") ? DecodePng(bytes) : DecodeJpeg(bytes);
 }
 
 std::string EncodePng(const Pixels& pixels) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
-      pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()),
+                                                           pixels.width, pixels.height, 32, pixels.width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32));
   std::string png;
   SDL_RWops stream{};
   stream.write = AppendToString;

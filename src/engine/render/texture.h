@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
+
 namespace engine {
 
 /// Rows from the top, four bytes (red, green, blue, alpha) a pixel.
@@ -16,6 +18,7 @@ struct Pixels {
   /// Transparent white, to be given a shape through `Alpha` and a colour by the tint.
   static Pixels Blank(int width, int height);
 
+  Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
   std::uint8_t& Alpha(int x, int y) { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
   std::uint8_t Alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
 };

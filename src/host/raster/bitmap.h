@@ -16,6 +16,8 @@ struct Bitmap {
   engine::Vec2 extent;
 
   static Bitmap From(const engine::Pixels& pixels);
+  /// Like `From(pixels).Halved()`, without the full size ever being in memory.
+  static Bitmap HalfOf(const engine::Pixels& pixels);
   Bitmap Halved() const;
 };
 

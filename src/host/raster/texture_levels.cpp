@@ -1,6 +1,7 @@
 #include "host/raster/texture_levels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 namespace {
@@ -19,7 +20,7 @@ TextureLevels& TextureLevels::Of(engine::Texture& texture) {
 }
 
 TextureLevels::TextureLevels(const engine::Texture& texture)
-    : texture_(texture), levels_{Bitmap::From(texture.Decode())}, size_(levels_[0].extent) {}
+    : texture_(texture), decoded_(texture.Decode()), size_(decoded_.Size()) {}
 
 int TextureLevels::LevelFor(const engine::Quad& quad) const {
   float density = 0;
@@ -35,19 +36,11 @@ int TextureLevels::LevelFor(const engine::Quad& quad) const {
 }
 
 const Bitmap& TextureLevels::At(int level) {
-  fullSizeUsed_ |= level == 0;
-  if (!levels_[level].argb.empty() || size_.x == 0) return levels_[level];
-  int known = level;
-  while (known > 0 && levels_[known].argb.empty()) --known;
-  if (levels_[known].argb.empty()) levels_[0] = Bitmap::From(texture_.Decode());
-  for (; known < level; ++known) levels_[known + 1] = levels_[known].Halved();
-  if (!fullSizeUsed_) Drop(0);
-  return levels_[level];
-}
-
-void TextureLevels::Drop(int level) {
-  levels_[level] = {};
-  if (level == 0) fullSizeUsed_ = false;
+  Bitmap& bitmap = levels_[level];
+  if (!bitmap.argb.empty() || size_.x == 0) return bitmap;
+  if (level > 1 || (level == 1 && !levels_[0].argb.empty())) return bitmap = At(level - 1).Halved();
+  const engine::Pixels pixels = decoded_.rgba.empty() ? texture_.Decode() : std::exchange(decoded_, {});
+  return bitmap = level == 0 ? Bitmap::From(pixels) : Bitmap::HalfOf(pixels);
 }
 
 }  // namespace host

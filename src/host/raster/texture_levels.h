@@ -20,19 +20,19 @@ class TextureLevels {
 
   /// The level that suits the size at which the quad shows the texture.
   int LevelFor(const engine::Quad& quad) const;
-  /// Empty for a damaged picture. Valid until the next call.
+  /// Empty for a damaged picture.
   const Bitmap& At(int level);
   /// Frees a level that the graphics card now holds.
-  void Drop(int level);
+  void Drop(int level) { levels_[level] = {}; }
 
   /// The graphics card's copies.
   std::array<std::shared_ptr<void>, kCount> onCard;
 
  private:
   const engine::Texture& texture_;
+  engine::Pixels decoded_;  ///< until the first level is made of it
   std::array<Bitmap, kCount> levels_;
   engine::Vec2 size_;
-  bool fullSizeUsed_ = false;
 };
 
 }  // namespace host

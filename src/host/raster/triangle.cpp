@@ -50,7 +50,9 @@ class Sampler {
  public:
   // Texel centres lie at halves. The extra 1/512 rounds the weights, which have eight bits.
   Sampler(const Bitmap& source, const Corners& corners)
-      : texels_(source.argb.data()), width_(source.width), height_(source.height),
+      : texels_(source.argb.data()),
+        width_(source.width),
+        height_(source.height),
         u_(corners, [&](const Vertex& v) { return double{v.uv.x} * source.extent.x - 0.5 + 0x1p-9; }),
         v_(corners, [&](const Vertex& v) { return double{v.uv.y} * source.extent.y - 0.5 + 0x1p-9; }) {}
 
@@ -95,20 +97,23 @@ std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
   if (pixel == 0) return 0;
   if (tint == (tint >> 24) * 0x01010101) return Narrow(Scale(Widen(pixel), tint >> 24));  // only faded
   std::uint32_t product = 0;
-  for (int shift = 0; shift < 32; shift += 8) product |= ((pixel >> shift & 255) * (tint >> shift & 255) + 127) / 255 << shift;
+  for (int shift = 0; shift < 32; shift += 8)
+    product |= ((pixel >> shift & 255) * (tint >> shift & 255) + 127) / 255 << shift;
   return product;
 }
 
 /// Blends `colorAt(x, y)` onto every pixel whose centre lies in the triangle. The corners go downwards.
-void Fill(Bitmap& target, const PixelBox& clip, const Corners& corners, const auto colorAt) {
+[[gnu::flatten]] void Fill(Bitmap& target, const PixelBox& clip, const Corners& corners, const auto colorAt) {
   const Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
   const int end = FirstPixelFrom(bottom.y, clip.top, clip.bottom);
   for (int y = FirstPixelFrom(top.y, clip.top, clip.bottom); y < end; ++y) {
     const double center = y + 0.5;
     const auto crossing = [&](Vec2 from, Vec2 to) {
-      return FirstPixelFrom(from.x + (to.x - from.x) * (center - from.y) / (to.y - from.y), clip.left, clip.right);
+      return FirstPixelFrom(from.x + (to.x - from.x) * (center - from.y) / (to.y - from.y), clip.left,
+                            clip.right);
     };
-    const auto [left, right] = std::minmax({crossing(top, bottom), center < middle.y ? crossing(top, middle) : crossing(middle, bottom)});
+    const auto [left, right] = std::minmax(
+        {crossing(top, bottom), center < middle.y ? crossing(top, middle) : crossing(middle, bottom)});
     std::uint32_t* row = target.argb.data() + y * target.width;
     for (int x = left; x < right; ++x) {
       const std::uint32_t color = colorAt(x, y), alpha = color >> 24;

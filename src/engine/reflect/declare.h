@@ -66,6 +66,7 @@ class ClassBuilder {
  protected:
   using Self = T;
   struct FieldTraits {
+    FieldTraits(bool isOptional, const char* kind) : optional(isOptional), namesOf(kind) {}
     bool optional;
     const char* namesOf;
   };

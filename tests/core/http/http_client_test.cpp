@@ -96,7 +96,8 @@ TEST_F(HttpClientTest, SendsEachKindOfCallWithDefaultOrGivenHeaders) {
   EXPECT_EQ(seen[0].method, "HEAD");
   EXPECT_EQ(seen[0].Header("Content-Type"), "application/json;charset=utf-8");
   EXPECT_EQ(seen[0].Header("Accept"), "application/json");
-  EXPECT_EQ(seen[1].method + seen[1].body + seen[1].Header("X-Id") + seen[1].Header("Content-Type"), "PUTbytes7");
+  EXPECT_EQ(seen[1].method + seen[1].body + seen[1].Header("X-Id") + seen[1].Header("Content-Type"),
+            "PUTbytes7");
   EXPECT_EQ(seen[2].method + seen[2].body, "POSTa=1");
   EXPECT_EQ(seen[2].Header("Content-Type"), "application/x-www-form-urlencoded");
 }
@@ -128,7 +129,7 @@ TEST_F(HttpClientTest, OfflineItSendsNothingAndReportsAfterASecondOfGameTime) {
 }
 
 TEST_F(HttpClientTest, NeitherCancellingNorAThrowingCallbackLeavesAnythingBehind) {
-  TestServer server({{503}});
+  TestServer server({Reply{503}});
   const Ref<HttpBase> call = HttpTools::Get(server.Url(), keep, {}, 3, 10);
   ASSERT_TRUE(StepUntil([&] { return call->nowReTry == 1; }));
   call->CancleReq();

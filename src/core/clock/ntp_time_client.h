@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/clock/udp.h"
+
+/// The SNTP time sources (RFC 4330).
+namespace Z_SDK::ServerNTPTimeClient {
+
+/// Asks the servers that suit the device's language, in random order.
+void GetTimeAsync();
+
+/// One server's attempts, on a worker thread. They go on until it answers, the time is known or `stop` is
+/// set.
+class RequestNtp {
+ public:
+  RequestNtp(std::string host, int port, std::stop_token stop);
+
+  void RequestTime();
+  /// The low 32 bits, in reverse byte order.
+  static std::uint32_t swapEndian(std::uint64_t x) {
+    return __builtin_bswap32(static_cast<std::uint32_t>(x));
+  }
+
+ private:
+  void GetNetworkTime();
+  std::int64_t Exchange() const;
+  bool IsWanted() const;
+  /// Logs a failed step and sleeps before the next attempt.
+  void BackOff(const std::string& step, const std::exception& error, std::chrono::milliseconds pause) const;
+
+  std::string ntpUrl;
+  int port_;
+  std::stop_token stop_;
+  std::vector<Ipv4Address> addresses;
+  std::size_t ipIndex = 0;
+};
+
+}  // namespace Z_SDK::ServerNTPTimeClient

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Owners of SQLite's handles. Every failure throws a `std::runtime_error` with SQLite's message.
+namespace Zelvik {
+
+using SqlValue = std::variant<std::string, int, std::int64_t, float>;
+
+/// The text as an SQL literal, or with '"' as a name. Only for where nothing can be bound.
+std::string SqlQuote(const std::string& text, char quote = '\'');
+
+class SqliteConnection {
+ public:
+  /// Creates the file when it is missing.
+  explicit SqliteConnection(const std::filesystem::path& file);
+
+ private:
+  friend class SqliteStatement;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+class SqliteStatement {
+ public:
+  /// Exactly one statement.
+  SqliteStatement(SqliteConnection& connection, const std::string& sql);
+
+  /// `parameter` is written as in the statement: "@key".
+  void Bind(const std::string& parameter, const SqlValue& value);
+  /// Runs it up to its next row; false when there is none.
+  bool Step();
+
+  int ColumnCount() const;
+  std::string ColumnName(int column) const;
+  int ColumnIndex(const std::string& name) const;
+  // Of the current row. NULL reads as the empty text or as 0.
+  std::string Text(int column) const;
+  int Int(int column) const;
+
+ private:
+  void Check(int code) const;
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
+};
+
+}  // namespace Zelvik

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The blocking work behind `ZipHelper`. Both throw a `std::exception` that gives the cause.
+namespace Z_SDK {
+
+/// Writes one entry for each file under `folder`, but none for what lies in a folder with an excluded name.
+void PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive,
+                const std::vector<std::string>& excludedFolders);
+
+/// Restores the entries whose names contain `filter`. Nothing is written outside `folder` or through a link,
+/// and a file is replaced only by a whole entry with the right checksum. What was restored before a failure
+/// stays.
+void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                   const std::string& filter, bool overwrite);
+
+}  // namespace Z_SDK

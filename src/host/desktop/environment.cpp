@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/crypto/digest.h"
 #include "host/build_info.h"
 
 namespace host {
@@ -57,8 +58,7 @@ engine::DeviceInfo DescribeDevice() {
       .model = FirstLine("/sys/class/dmi/id/product_name", "Desktop"),
       .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
       // The machine's own id must not leave it, so this game gets one derived from it.
-      .uniqueId = fmt::format(
-          "{:016x}", std::hash<std::string>()("doorstep:" + FirstLine("/etc/machine-id", system.nodename))),
+      .uniqueId = Zelvik::Md5Hex("doorstep:" + FirstLine("/etc/machine-id", system.nodename)),
   };
 }
 

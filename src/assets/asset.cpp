@@ -4,6 +4,7 @@
 
 #include "assets/asset_config.h"
 #include "assets/asset_mobile.h"
+#include "assets/asset_request_app_remote.h"
 #include "assets/asset_request_builtin.h"
 #include "assets/multiple_ab_load.h"
 #include "core/text/conversions.h"
@@ -91,6 +92,11 @@ BundlePtr Asset::GetAssetBundle(const std::string& abName) {
 
 void Asset::RegisterAB(const std::string& abName, BundlePtr bundle) {
   if (Loader()) Loader()->RegisterAB(ToLower(abName), std::move(bundle));
+}
+
+void Asset::DeleteCacheAB(const std::string& abName, bool UnloadAb) {
+  AssetRequest_AppRemote::DeleteCache(abName);
+  if (UnloadAb) Unload(abName, false);
 }
 
 void Asset::Unload(const std::string& abName, bool unloadAllLoadedObjects) {

@@ -55,6 +55,8 @@ class Asset : public MonoSingleton<Asset> {
   /// Adopts a bundle that was opened elsewhere.
   static void RegisterAB(const std::string& abName, BundlePtr bundle);
   static void Unload(const std::string& abName, bool unloadAllLoadedObjects);
+  /// Forgets the download of that exact name, so that the next load fetches it again.
+  static void DeleteCacheAB(const std::string& abName, bool UnloadAb);
 
   /// From the named bundle, or else from any loaded one; null when none has it.
   template <class T>

@@ -3,11 +3,21 @@
 #include <fmt/core.h>
 
 #include "assets/asset_config.h"
+#include "assets/asset_request_app_remote.h"
 #include "assets/asset_request_builtin.h"
+#include "assets/asset_request_webgl.h"
 #include "assets/asset_utility.h"
 #include "engine/base/log.h"
 
 namespace Zelvik {
+namespace {
+
+AssetRequestBase& AllocateRequest(AssetRequestEnum kind) {
+  if (kind == AssetRequestEnum::Builtin) return AssetRequest_Builtin::alloc();
+  return kind == AssetRequestEnum::Remote ? AssetRequest_AppRemote::alloc() : AssetRequest_WebGL::alloc();
+}
+
+}  // namespace
 
 void AssetMobile::Init() {
   if (AssetConfig::Current().requestType == AssetRequestEnum::Builtin) maxReqCount = 200;
@@ -40,7 +50,7 @@ void AssetMobile::LoadABAsync(const std::string& name, bool isShowLoad, Action o
 
 AssetRequestBase& AssetMobile::GetAssetRequest(const std::string& name, bool isShowLoad, Action onComplete,
                                                Action onFiald) {
-  AssetRequestBase& request = AssetRequest_Builtin::alloc();
+  AssetRequestBase& request = AllocateRequest(AssetConfig::Current().requestType);
   request.Create(name, isShowLoad, std::move(onComplete), std::move(onFiald));
   request.OnDone = [this](AssetRequestBase& done) { AssetRequestDone(done); };
   return request;

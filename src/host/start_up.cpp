@@ -1,5 +1,6 @@
 #include "host/start_up.h"
 
+#include "core/clock/get_server_time.h"
 #include "host/native/native_classes.h"
 
 namespace host {
@@ -10,7 +11,9 @@ engine::StartUp GameStartUp() {
       RegisterNativeClasses,
   };
   startUp.firstScene = "Main";
-  startUp.afterFirstScene = {};
+  startUp.afterFirstScene = {
+      Z_SDK::GetServerTime::OnBeforeSceneLoadRuntimeMethod,
+  };
   return startUp;
 }
 

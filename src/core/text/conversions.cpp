@@ -30,13 +30,6 @@ std::optional<Number> ParseWhole(std::string_view text) {
   return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
 }
 
-template <class Integer>
-std::optional<Integer> ParseInteger(std::string_view text) {
-  text = Trim(text);
-  if (TakePrefix(text, "+") && text.starts_with('-')) return std::nullopt;
-  return ParseWhole<Integer>(text);
-}
-
 /// Takes the one sign that a number may have, in any of its forms. True for a negative one.
 bool TakeSign(std::string_view& text) {
   if (text.ends_with(')') && TakePrefix(text, "(")) return TakeSuffix(text, ")");
@@ -59,15 +52,26 @@ std::string_view Trim(std::string_view text) {
   return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  if (TakePrefix(text, "+") && text.starts_with('-')) return std::nullopt;
+  return ParseWhole<Number>(text);
+}
+
+template std::optional<int> ParseNumber(std::string_view);
+template std::optional<std::int64_t> ParseNumber(std::string_view);
+template std::optional<float> ParseNumber(std::string_view);
+
 namespace SceneExtensions {
 
 int ToInt(std::string_view text, int defaultValue) {
   if (std::ranges::count(text, '.') == 1) text = text.substr(0, text.find('.'));
-  return ParseInteger<int>(text).value_or(defaultValue);
+  return ParseNumber<int>(text).value_or(defaultValue);
 }
 
 std::int64_t ToLong(std::string_view text, std::int64_t defaultValue) {
-  return ParseInteger<std::int64_t>(text).value_or(defaultValue);
+  return ParseNumber<std::int64_t>(text).value_or(defaultValue);
 }
 
 float ToFloat(std::string_view text, float defaultValue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace Zelvik {
 /// Of the ASCII letters.
 std::string ToLower(std::string text);
 std::string_view Trim(std::string_view text);
+/// A plain decimal int, `std::int64_t` or float; white space around it and a sign are allowed.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text);
 
 namespace SceneExtensions {
 

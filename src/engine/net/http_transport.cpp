@@ -24,11 +24,18 @@ bool BreaksLine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+/// libcurl would guess the missing scheme, or take the path for the missing host: an address that was put
+/// together from an empty setting must lead nowhere.
+bool NamesSchemeAndHost(std::string_view url) {
+  const std::size_t mark = url.find("://");
+  return mark != std::string_view::npos && url.find('/') > mark && !url.substr(mark).starts_with(":///");
+}
+
 bool IsWellFormed(const HttpRequest& request) {
   for (const auto& [name, value] : request.headers) {
     if (BreaksLine(name) || BreaksLine(value)) return false;
   }
-  return !BreaksLine(request.method) && !BreaksLine(request.url);
+  return NamesSchemeAndHost(request.url) && !BreaksLine(request.method) && !BreaksLine(request.url);
 }
 
 std::string_view ErrorText(CURLcode code) {

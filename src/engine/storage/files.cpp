@@ -78,4 +78,9 @@ void SetAside(const fs::path& file) {
   if (error) LogError(fmt::format("Cannot set {} aside: {}", file.string(), error.message()));
 }
 
+bool IsPlainFileName(std::string_view name) {
+  constexpr std::string_view kForbidden("/\\\0", 3);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == name.npos;
+}
+
 }  // namespace engine

@@ -16,4 +16,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 /// Renames a damaged file to a free name beside it, so that nothing overwrites it. Failure is only logged.
 void SetAside(const std::filesystem::path& file);
 
+/// Whether `name`, joined to a folder, names something directly inside that folder.
+bool IsPlainFileName(std::string_view name);
+
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "host/native/native_classes.h"
 
 #include "host/native/app_utils.h"
+#include "host/native/sqlite_helper.h"
 
 namespace host {
 
-void RegisterNativeClasses() { RegisterAppUtils(); }
+void RegisterNativeClasses() {
+  RegisterAppUtils();
+  RegisterSqliteHelper();
+}
 
 }  // namespace host

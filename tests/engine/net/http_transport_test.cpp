@@ -22,8 +22,10 @@ TEST_F(HttpTransportTest, CarriesAnyMethodWithItsHeadersAndBytes) {
   TestServer server([](const ServedRequest& request) { return Reply{201, request.body, {{"ETag", "7"}}}; });
   for (const std::string method : {"POST", "PUT", "DELETE"}) {
     std::int64_t sent = 0;
-    const HttpResponse response = Fetch({method, server.Url("/x?y=1"), {{"X-Sign", "s"}}, bytes, 10s,
-                                         [&](std::int64_t done, std::int64_t) { sent = done; }});
+    const HttpResponse response = Fetch(
+        {method, server.Url("/x?y=1"), {{"X-Sign", "s"}}, bytes, 10s, [&](std::int64_t done, std::int64_t) {
+           sent = done;
+         }});
     EXPECT_TRUE(response.ok());
     EXPECT_EQ(response.status, 201);
     EXPECT_EQ(response.body, bytes);
@@ -72,7 +74,8 @@ TEST_F(HttpTransportTest, FollowsRedirectsButNeverLeavesHttp) {
   });
   EXPECT_EQ(Fetch({.url = server.Url("/hop")}).body, "GET");
   EXPECT_EQ(Fetch({.method = "PUT", .url = server.Url("/hop"), .body = " save"}).body, "PUT save");
-  for (const std::string& url : {file, server.Url("/file"), "ftp://" + server.Host(), std::string()}) {
+  for (const std::string& url : {file, server.Url("/file"), "ftp://" + server.Host(), server.Host(),
+                                 "http:///" + server.Host(), std::string()}) {
     EXPECT_EQ(Fetch({.url = url}).error, HttpErrorText::kMalformed) << url;
   }
 }
@@ -96,7 +99,8 @@ TEST_F(HttpTransportTest, EncodesAFormUrlStyleUntilItHoldsAFile) {
   form.AddFile("log", bytes, "a\"b.txt");
   form.WriteTo(request);
   ASSERT_TRUE(Fetch(request).ok());
-  EXPECT_THAT(server.requests().at(0).parts, ElementsAre(Pair("a b", "1&2=é"), Pair("empty", ""), Pair("log", bytes)));
+  EXPECT_THAT(server.requests().at(0).parts,
+              ElementsAre(Pair("a b", "1&2=é"), Pair("empty", ""), Pair("log", bytes)));
 }
 
 TEST_F(HttpTransportTest, FramesGoOnWhileARequestWaitsUntilItIsAborted) {

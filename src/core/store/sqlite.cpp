@@ -1,0 +1,84 @@
+#include "core/store/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Zelvik {
+namespace {
+
+int BindAt(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int BindAt(sqlite3_stmt* statement, int index, std::integral auto number) {
+  return sqlite3_bind_int64(statement, index, number);
+}
+
+int BindAt(sqlite3_stmt* statement, int index, float number) {
+  return sqlite3_bind_double(statement, index, number);
+}
+
+}  // namespace
+
+std::string SqlQuote(const std::string& text, char quote) {
+  std::string quoted(1, quote);
+  for (const char c : text) quoted.append(c == quote ? 2 : 1, c);
+  return quoted + quote;
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close_v2) {
+  sqlite3* handle = nullptr;
+  const int code = sqlite3_open(file.c_str(), &handle);
+  handle_.reset(handle);
+  if (code != SQLITE_OK) throw std::runtime_error(file.string() + ": " + sqlite3_errstr(code));
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, const std::string& sql)
+    : handle_(nullptr, sqlite3_finalize) {
+  sqlite3_stmt* handle = nullptr;
+  const char* rest = nullptr;
+  const int code = sqlite3_prepare_v2(connection.handle_.get(), sql.c_str(), -1, &handle, &rest);
+  handle_.reset(handle);
+  if (code != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection.handle_.get()));
+  if (!handle || sql.find_first_not_of(" \t\r\n;", rest - sql.c_str()) != std::string::npos) {
+    throw std::runtime_error("not exactly one statement");
+  }
+}
+
+void SqliteStatement::Bind(const std::string& parameter, const SqlValue& value) {
+  const int index = sqlite3_bind_parameter_index(handle_.get(), parameter.c_str());
+  Check(std::visit([&](const auto& held) { return BindAt(handle_.get(), index, held); }, value));
+}
+
+bool SqliteStatement::Step() {
+  const int code = sqlite3_step(handle_.get());
+  if (code != SQLITE_ROW && code != SQLITE_DONE) Check(code);
+  return code == SQLITE_ROW;
+}
+
+int SqliteStatement::ColumnCount() const { return sqlite3_column_count(handle_.get()); }
+
+std::string SqliteStatement::ColumnName(int column) const {
+  return sqlite3_column_name(handle_.get(), column);
+}
+
+int SqliteStatement::ColumnIndex(const std::string& name) const {
+  for (int column = 0; column < ColumnCount(); ++column) {
+    if (ColumnName(column) == name) return column;
+  }
+  throw std::runtime_error("no such column: " + name);
+}
+
+std::string SqliteStatement::Text(int column) const {
+  const unsigned char* text = sqlite3_column_text(handle_.get(), column);
+  return text ? std::string(text, text + sqlite3_column_bytes(handle_.get(), column)) : std::string();
+}
+
+int SqliteStatement::Int(int column) const { return sqlite3_column_int(handle_.get(), column); }
+
+void SqliteStatement::Check(int code) const {
+  if (code != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(handle_.get())));
+}
+
+}  // namespace Zelvik

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <list>
+#include <optional>
+
+#include "core/threads/workers.h"
+#include "core/zip/archive.h"
+#include "core/zip/zip_file.h"
+#include "engine/storage/files.h"
+#include "engine/time/time.h"
+
+namespace Z_SDK {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCompressionLevel = 9;
+
+/// Feeds one file to libzip. The game may save while it is packed, so the file is read whole, at one moment:
+/// when its turn comes, so that only one is in memory at a time.
+class FileSource {
+ public:
+  explicit FileSource(fs::path file) : file_(std::move(file)) {}
+
+  static zip_int64_t Callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    return static_cast<FileSource*>(self)->Serve(data, length, command);
+  }
+
+ private:
+  zip_int64_t Serve(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    switch (command) {
+      case ZIP_SOURCE_STAT: return Load() ? Describe(*static_cast<zip_stat_t*>(data)) : -1;
+      case ZIP_SOURCE_OPEN: return Load() ? 0 : -1;
+      case ZIP_SOURCE_READ: {
+        if (Workers::IsStopping()) {
+          zip_error_set(&error_, ZIP_ER_READ, ECANCELED);
+          return -1;
+        }
+        const std::size_t count = bytes_.copy(static_cast<char*>(data), length, position_);
+        position_ += count;
+        return static_cast<zip_int64_t>(count);
+      }
+      case ZIP_SOURCE_CLOSE: std::string().swap(bytes_); return 0;
+      case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+      case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_READABLE;
+      default: return 0;
+    }
+  }
+
+  bool Load() {
+    if (size_) return true;
+    try {
+      bytes_ = engine::ReadWholeFile(file_);
+      size_ = bytes_.size();
+    } catch (const std::system_error& error) {
+      zip_error_set(&error_, ZIP_ER_READ, error.code().value());
+    }
+    return size_.has_value();
+  }
+
+  zip_int64_t Describe(zip_stat_t& stat) const {
+    zip_stat_init(&stat);
+    stat.size = *size_;
+    stat.mtime = packedAt_;
+    stat.valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    return sizeof stat;
+  }
+
+  fs::path file_;
+  std::time_t packedAt_ = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
+  std::string bytes_;
+  std::optional<std::size_t> size_;
+  std::size_t position_ = 0;
+  zip_error_t error_{};
+};
+
+std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std::string>& excludedFolders) {
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
+    const std::string name = entry->path().filename();
+    const bool excluded = entry->is_directory() && std::ranges::count(excludedFolders, name) > 0;
+    if (excluded || name.find(".DS_Store") != std::string::npos) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file()) {
+      files.push_back(entry->path());
+    }
+  }
+  return files;
+}
+
+bool AddEntry(zip_t* zip, const std::string& name, FileSource& content) {
+  zip_source_t* source = zip_source_function(zip, &FileSource::Callback, &content);
+  const zip_int64_t index = source ? zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_GUESS) : -1;
+  if (index < 0) {
+    zip_source_free(source);
+    return false;
+  }
+  return zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, kCompressionLevel) == 0;
+}
+
+}  // namespace
+
+void PackFolder(const fs::path& folder, const fs::path& archive,
+                const std::vector<std::string>& excludedFolders) {
+  std::vector<fs::path> files = FilesToPack(folder, excludedFolders);
+  if (exists(archive)) std::erase_if(files, [&](const fs::path& file) { return equivalent(file, archive); });
+  if (files.empty()) {
+    // libzip writes no archive without entries; that is the end record alone.
+    return engine::WriteFileAtomically(archive, "PK\5\6" + std::string(18, '\0'));
+  }
+
+  std::list<FileSource> sources;
+  ZipFile zip = OpenZip(archive, ZIP_CREATE | ZIP_TRUNCATE);
+  const auto add = [&](const fs::path& file) {
+    return AddEntry(zip.get(), file.lexically_relative(folder), sources.emplace_back(file));
+  };
+  if (!std::ranges::all_of(files, add) || zip_close(zip.get()) != 0) {
+    throw std::runtime_error(archive.string() + ": " + zip_strerror(zip.get()));
+  }
+  zip.release();
+}
+
+}  // namespace Z_SDK

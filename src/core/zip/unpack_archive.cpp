@@ -1,0 +1,102 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+
+#include "core/zip/archive.h"
+#include "core/zip/zip_file.h"
+
+namespace Z_SDK {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunkSize = 2048;
+
+bool IsUnwanted(std::string_view name) {
+  return std::ranges::any_of(std::array{"__MACOSX", ".DS_Store", ".zip"},
+                             [&](const char* mark) { return name.find(mark) != std::string_view::npos; });
+}
+
+bool LeadsOutside(const fs::path& normal) { return normal.is_absolute() || *normal.begin() == ".."; }
+
+fs::path CreateFolders(fs::path folder, const fs::path& below) {
+  for (const fs::path& name : below) {
+    folder /= name;
+    if (is_symlink(folder)) throw std::runtime_error(folder.string() + " is a link");
+    create_directory(folder);
+  }
+  return folder;
+}
+
+/// A file that is written beside its place, and takes that place only when it is whole.
+class PendingFile {
+ public:
+  explicit PendingFile(const fs::path& target)
+      : target_(target), draft_(target.parent_path() / ".unzip-XXXXXX") {
+    file_ = fdopen(mkstemp(draft_.data()), "wb");
+    if (!file_) Fail();
+  }
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+  ~PendingFile() {
+    std::fclose(file_);
+    std::remove(draft_.c_str());
+  }
+
+  void Write(const char* bytes, std::size_t count) {
+    if (std::fwrite(bytes, 1, count, file_) != count) Fail();
+  }
+  void Commit() {
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0) Fail();
+    fs::rename(draft_, target_);
+  }
+
+ private:
+  [[noreturn]] void Fail() const {
+    throw std::system_error(errno, std::generic_category(), target_.string());
+  }
+
+  fs::path target_;
+  std::string draft_;
+  std::FILE* file_;
+};
+
+void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target) {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
+  if (!entry) throw std::runtime_error(target.string() + ": " + zip_strerror(zip));
+  PendingFile file(target);
+  std::array<char, kChunkSize> chunk;
+  // The read that finds the end is the one that checks the checksum.
+  while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
+    if (count < 0) throw std::runtime_error(target.string() + ": " + zip_file_strerror(entry.get()));
+    file.Write(chunk.data(), count);
+  }
+  file.Commit();
+}
+
+}  // namespace
+
+void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::string& filter,
+                   bool overwrite) {
+  create_directories(folder);
+  const ZipFile zip = OpenZip(archive, ZIP_RDONLY);
+  std::set<fs::path> written;
+  for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+    const char* rawName = zip_get_name(zip.get(), index, 0);
+    if (!rawName) throw std::runtime_error(archive.string() + ": " + zip_strerror(zip.get()));
+    const std::string_view name = rawName;
+    if (name.empty() || IsUnwanted(name) || name.find(filter) == std::string_view::npos) continue;
+    const fs::path path = fs::path(name).lexically_normal();
+    if (LeadsOutside(path) || path == ".") continue;
+
+    const fs::path parent = CreateFolders(folder, path.parent_path());
+    if (!path.has_filename() || !written.insert(path).second) continue;
+    const fs::path target = parent / (path.filename() == "Android" ? "ZipAndroid" : path.filename());
+    if (overwrite || !exists(target)) Extract(zip.get(), index, target);
+  }
+}
+
+}  // namespace Z_SDK

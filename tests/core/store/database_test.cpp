@@ -1,0 +1,227 @@
+#include <future>
+#include <thread>
+
+#include "core/store/kv_data.h"
+#include "core/store/sql_data.h"
+#include "core/store/sql_mgr.h"
+#include "core/store/sqlite_android.h"
+#include "engine/storage/files.h"
+#include "host/native/sqlite_helper.h"
+#include "support/app_test.h"
+#include "support/shell.h"
+
+using namespace Zelvik;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+constexpr const char* kTable =
+    "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
+    "valueLong TEXT)";
+
+class DatabaseTest : public AppTest {
+ protected:
+  DatabaseTest() { host::RegisterSqliteHelper(); }
+
+  /// Through SQLite's own shell.
+  std::string Sql(const std::string& sql, const std::string& file = "db/data.db") {
+    const std::filesystem::path path = dataFolder / "zelvik" / file;
+    create_directories(path.parent_path());
+    return Shell("sqlite3 '" + path.string() + "' \"" + sql + "\"");
+  }
+  std::string Rows() { return Sql("SELECT * FROM data ORDER BY key"); }
+  static SqlMgr& Db() { return SqlMgr::Instance(); }
+  void Open() {
+    KvData::Open();
+    ASSERT_TRUE(StepUntil([] { return Db().isInit(); }));
+  }
+
+  /// Makes the real helper answer as the phone's may: from threads of its own, and only after `gate` opens.
+  void AnswerFromThreads(std::shared_future<void> gate) {
+    const NativeObjectPtr real = Bridge::New(PluginQueue::kPluginClass);
+    NativeObject::Methods methods;
+    for (const char* name : {"openDB", "closeDB", "execSQL", "updateWithSQLString", "insertWithSQLString"}) {
+      methods[name] = [=](const NativeArgs& args) { return real->Call(name, args); };
+    }
+    for (const char* name : {"query", "exists"}) {
+      methods[name] = [=, this](const NativeArgs& args) {
+        const auto later = [&](const NativeArgs& result) {
+          threads.emplace_back([=, callback = args[1].AsObject()] {
+            gate.wait();
+            callback->Call("onResult", result);
+          });
+          return NativeValue();
+        };
+        return real->Call(name, {args[0], NativeObject::Make({{"onResult", later}})});
+      };
+    }
+    const auto make = [=](const NativeArgs&) { return NativeValue(NativeObject::Make(methods)); };
+    Bridge::Register(PluginQueue::kPluginClass, NativeObject::Make({{"new", make}}));
+  }
+
+  std::vector<std::jthread> threads;
+};
+
+/// The same behaviour from both backends: true for the one behind the plugin.
+class BackendTest : public DatabaseTest, public testing::WithParamInterface<bool> {
+ protected:
+  void Reload() {
+    if (db) db->Close();
+    if (GetParam()) {
+      db = std::make_shared<SQLiteAndroid>();
+    } else {
+      db = std::make_shared<SqlData>();
+    }
+    bool loaded = false;
+    db->LoadData([&] { loaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  }
+
+  std::shared_ptr<SQLiteBase> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(, BackendTest, testing::Bool());
+
+TEST_P(BackendTest, KeepsEachTypeInItsColumn) {
+  Reload();
+  db->SetValue_Float("f", 0.25f);
+  db->SetValue_Int("i", -7);
+  db->SetValue_Long("l", 9'007'199'254'740'993);
+  db->SetValue_String("s", "文本");
+  Reload();
+  EXPECT_EQ(Sql(".schema"), std::string(kTable) + ";\n");
+  EXPECT_EQ(Rows(), "f|4|||0.25|\ni|2|-7|||\nl|3||||9007199254740993\ns|1||文本||\n");
+  EXPECT_EQ(db->GetValue_Float("f", 0), 0.25f);
+  EXPECT_EQ(db->GetValue_Long("i", 0), -7);
+  EXPECT_EQ(db->GetValue_String("l", ""), "9007199254740993");
+  EXPECT_EQ(db->GetValue_Int("absent", 5), 5);
+  EXPECT_THROW(db->GetValue_Int("l", 0), std::range_error);
+  EXPECT_THROW(db->GetValue_Float("s", 0), std::range_error);
+}
+
+TEST_P(BackendTest, AKeyRewrittenWithAnotherTypeReadsBackItsNewValue) {
+  Reload();
+  db->SetValue_Int("a", 1);
+  db->SetValue_String("a", "text");
+  db->SetValue_String("b", "text");
+  db->SetValue_Int("b", 2);
+  Reload();
+  EXPECT_EQ(Rows(), "a|1||text||\nb|2|2|||\n");
+  EXPECT_EQ(db->GetValue_String("a", ""), "text");
+}
+
+TEST_P(BackendTest, QuotesInKeysAndValuesAreOnlyText) {
+  const std::string hostile = "x' OR '1'='1'; DROP TABLE data; --";
+  Reload();
+  db->SetValue_Int("bystander", 1);
+  db->SetValue_Int(hostile, 2);
+  db->SetValue_String(hostile, hostile);
+  Reload();
+  EXPECT_EQ(db->GetValue_String(hostile, ""), hostile);
+  db->DeleteValue(hostile);
+  Reload();
+  EXPECT_EQ(Rows(), "bystander|2|1|||\n");
+}
+
+TEST_P(BackendTest, AdoptsTheOlderFileOnceAndSkipsRowsOfUnknownType) {
+  Sql(std::string(kTable) +
+          "; INSERT INTO data (key, valueType, valueInt) VALUES ('a',2,1), ('odd',7,1), ('a',2,2)",
+      "zelvik.db");
+  Reload();
+  EXPECT_EQ(db->GetValue_Int("a", 0), 2);
+  EXPECT_FALSE(db->ContainsKey("odd"));
+  db->SetValue_Int("a", 3);
+  db->DeleteValue("odd");
+  Frames();
+  Reload();
+  EXPECT_EQ(Rows(), "a|2|3|||\na|2|3|||\n");
+  EXPECT_EQ(Sql("SELECT count(*) FROM data", "zelvik.db"), "3\n");
+}
+
+TEST_F(DatabaseTest, TheDirectBackendSelectsOnlyColumnsAndSurvivesBadStatements) {
+  SqlData db;
+  db.LoadData({});
+  db.SQL_Insert_Int("a", 4);
+  EXPECT_FALSE(db.SQL_Select("name FROM sqlite_master --"));
+  EXPECT_EQ(db.ExecuteReader("nonsense"), nullptr);
+  db.ExecuteNonQuery("SELECT 1; DROP TABLE data");
+  EXPECT_THAT(LogLines(), Contains(HasSubstr("SqlData ExecuteNonQuery")));
+  ASSERT_TRUE(db.SQL_Select("valueInt"));
+  ASSERT_TRUE(db.SqlDataReader()->Step());
+  EXPECT_EQ(db.SqlDataReader()->Int(0), 4);
+}
+
+TEST_F(DatabaseTest, ServesOnlyWhileOpenAndWritesWhatIsQueuedAtQuit) {
+  KvData::Open();
+  Db().SetString("early", "dropped");
+  ASSERT_TRUE(StepUntil([] { return Db().isInit(); }));
+  EXPECT_FALSE(Db().HasKey("early"));
+  Db().SetString("", "dropped");
+  Db().SetInt("a", 1);
+  KvData::Close();
+  EXPECT_EQ(Db().GetInt("a", 9), 9);
+
+  Open();
+  EXPECT_EQ(Db().GetInt("a", 9), 1);
+  Db().SetInt("last", 2);
+  EXPECT_EQ(Rows(), "a|2|1|||\n");
+  app.reset();
+  EXPECT_EQ(Rows(), "a|2|1|||\nlast|2|2|||\n");
+}
+
+TEST_F(DatabaseTest, AFailedCallIsLostButThoseBehindItAreMade) {
+  Open();
+  SQLiteAndroid::ExecSQL("nonsense");
+  SQLiteAndroid::BeginTransaction();
+  Db().SetInt("undone", 1);
+  SQLiteAndroid::RollbackTransaction();
+  Db().SetInt("a", 1);
+  Frames(2);
+  EXPECT_EQ(Rows(), "a|2|1|||\n");
+}
+
+TEST_F(DatabaseTest, WritesKeepTheirOrderWhenAnswersComeLateFromOtherThreads) {
+  std::promise<void> gate;
+  gate.set_value();
+  AnswerFromThreads(gate.get_future());
+  Open();
+  Db().SetInt("twice", 1);
+  Db().SetInt("twice", 2);
+  Db().SetString("gone", "x");
+  Db().DeleteValue("gone");
+  Db().SetInt("back", 1);
+  Db().DeleteValue("back");
+  Db().SetInt("back", 3);
+  KvData::Close();
+  app.reset();
+  EXPECT_EQ(Rows(), "back|2|3|||\ntwice|2|2|||\n");
+}
+
+TEST_F(DatabaseTest, ALoadThatEndsAfterClosingOpensNothing) {
+  std::promise<void> gate;
+  AnswerFromThreads(gate.get_future());
+  const Object runner;
+  const Routine opening = SqlMgr::Init(runner);
+  Frames(2);
+  Db().Clear();
+  gate.set_value();
+  ASSERT_TRUE(StepUntil([&] { return !opening.IsRunning(); }));
+  EXPECT_FALSE(Db().isInit());
+}
+
+TEST_F(DatabaseTest, StaysClosedWithoutThePluginOrOnADamagedFile) {
+  WriteFileAtomically(dataFolder / "zelvik/db/data.db", std::string(4096, 'x'));
+  KvData::Open();
+  Frames(5);
+  EXPECT_FALSE(Db().isInit());
+
+  Restart();
+  KvData::Open();
+  Frames(5);
+  EXPECT_FALSE(Db().isInit());
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+}  // namespace

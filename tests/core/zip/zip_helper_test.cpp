@@ -1,0 +1,187 @@
+#include "core/zip/zip_helper.h"
+
+#include <map>
+#include <thread>
+
+#include "core/threads/loom.h"
+#include "core/threads/main_thread_dispatcher.h"
+#include "engine/storage/files.h"
+#include "support/app_test.h"
+#include "support/shell.h"
+
+using namespace Z_SDK;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+class ZipTest : public AppTest {
+ protected:
+  ZipTest() {
+    MainThreadDispatcher::InitializeOnLoad();
+    Loom::Initialize();
+  }
+
+  std::string InTemp(const std::string& command) {
+    return Shell("cd '" + temp.path().string() + "' && " + command);
+  }
+  void Write(const std::string& folder, const Files& files) {
+    for (const auto& [name, bytes] : files) WriteFileAtomically(temp / folder / name, bytes);
+  }
+  Files Read(const std::string& folder) {
+    Files files;
+    for (const auto& entry : fs::recursive_directory_iterator(temp / folder)) {
+      if (entry.is_regular_file())
+        files[entry.path().lexically_relative(temp / folder)] = ReadWholeFile(entry);
+    }
+    return files;
+  }
+  /// Changes bytes of the archive, to make what no honest tool would.
+  void Patch(const std::string& from, const std::string& to) {
+    std::string bytes = ReadWholeFile(archive);
+    for (std::size_t at; (at = bytes.find(from)) != std::string::npos;) bytes.replace(at, from.size(), to);
+    WriteFileAtomically(archive, bytes);
+  }
+
+  bool Await() {
+    EXPECT_FALSE(outcome);
+    EXPECT_TRUE(StepUntil([&] { return outcome.has_value(); }));
+    return std::exchange(outcome, {}).value();
+  }
+  bool Zip(const fs::path& folder, const fs::path& file, std::vector<std::string> excluded = {}) {
+    ZipHelper::AsyncZip(folder, file, keep, std::move(excluded));
+    return Await();
+  }
+  bool UnZip(const std::string& filter = {}) {
+    ZipHelper::AsyncUnZip(
+        archive, temp / "out",
+        [this](bool ok, const std::string& message) {
+          EXPECT_EQ(message.empty(), ok);
+          keep(ok);
+        },
+        filter);
+    return Await();
+  }
+
+  const fs::path archive = temp / "a.zip";
+  std::optional<bool> outcome;
+  const ZipHelper::ZipCallback keep = [this, mainThread = std::this_thread::get_id()](bool ok) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    outcome = ok;
+  };
+};
+
+TEST_F(ZipTest, PacksWhatTheStandardToolReads) {
+  const Files wanted{
+      {"a/b.txt", std::string(100'000, 'b')}, {"empty", ""}, {"cache", std::string("\0\xff", 2)}};
+  Write("in", wanted);
+  Write("in", {{"a/.DS_Store", "x"}, {"a/cache/c.txt", "x"}});
+  fs::create_directory(temp / "in/e");
+
+  ASSERT_TRUE(Zip(temp / "in", archive, {"cache"}));
+  EXPECT_EQ(InTemp("unzip -tq a.zip >/dev/null && unzip -Z1 a.zip | sort"), "a/b.txt\ncache\nempty\n");
+  EXPECT_LT(fs::file_size(archive), 1000u);
+  InTemp("unzip -q a.zip -d out");
+  EXPECT_EQ(Read("out"), wanted);
+}
+
+TEST_F(ZipTest, AnArchiveWithoutAPathLiesBesideItsFolderEvenWhenItIsEmpty) {
+  fs::create_directory(temp / "a");
+  ASSERT_TRUE(Zip(temp / "a/", ""));
+  EXPECT_TRUE(UnZip());
+  EXPECT_THAT(Read("out"), IsEmpty());
+
+  Write("a", {{"存档/é", "saved"}});
+  ASSERT_TRUE(Zip(temp / "a/", ""));
+  EXPECT_TRUE(UnZip());
+  EXPECT_EQ(Read("out"), Read("a"));
+}
+
+TEST_F(ZipTest, RestoresWhatTheStandardToolPacked) {
+  Write("in", {{"__MACOSX/a.png", "x"},
+               {"data/.DS_Store", "x"},
+               {"data/inner.zip", "x"},
+               {"data/a.txt", "new"},
+               {"Android", "file"},
+               {"x/Android/a.txt", "kept"}});
+  fs::create_directory(temp / "in/e");
+  InTemp("cd in && zip -qr ../a.zip .");
+  Write("out", {{"data/a.txt", "old and longer"}});
+
+  ASSERT_TRUE(UnZip("x/"));
+  EXPECT_EQ(Read("out"), (Files{{"data/a.txt", "old and longer"}, {"x/Android/a.txt", "kept"}}));
+  ASSERT_TRUE(UnZip());
+  EXPECT_EQ(Read("out"), (Files{{"data/a.txt", "new"}, {"ZipAndroid", "file"}, {"x/Android/a.txt", "kept"}}));
+  EXPECT_TRUE(fs::is_directory(temp / "out/e"));
+}
+
+TEST_F(ZipTest, SkipsEntriesThatLeadOutsideOrComeTwice) {
+  const std::string absolute = temp / "absolute";
+  const std::string disguised = "R" + absolute.substr(1);
+  Write(
+      "in",
+      {{"UP/escape.txt", "x"}, {"a/UP/UP/b", "x"}, {disguised, "x"}, {"one1", "first"}, {"one2", "second"}});
+  InTemp("cd in && zip -q0X ../a.zip UP/escape.txt a/UP/UP/b one1 one2 " + disguised);
+  Patch("UP/", "../");
+  Patch(disguised, absolute);
+  Patch("one2", "one1");
+
+  ASSERT_TRUE(UnZip());
+  EXPECT_EQ(Read("out"), (Files{{"one1", "first"}}));
+  for (const char* name : {"escape.txt", "b", "absolute"}) EXPECT_FALSE(fs::exists(temp / name)) << name;
+}
+
+TEST_F(ZipTest, NeverWritesThroughALink) {
+  Write("in", {{"file", "new"}, {"folder/b", "new"}});
+  Write("elsewhere", {{"victim", "old"}});
+  InTemp("mkdir out && ln -s ../elsewhere/victim out/file && ln -s ../elsewhere out/folder");
+  InTemp("cd in && zip -q ../a.zip file folder/b");
+
+  EXPECT_FALSE(UnZip());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is a link")));
+  EXPECT_EQ(Read("elsewhere"), (Files{{"victim", "old"}}));
+  EXPECT_EQ(ReadWholeFile(temp / "out/file"), "new");
+}
+
+TEST_F(ZipTest, AWrongChecksumFailsAndLeavesTheOldFile) {
+  Write("in", {{"save", "gold=100"}});
+  Write("out", {{"save", "old"}});
+  InTemp("cd in && zip -q0 ../a.zip save");
+  Patch("gold=100", "gold=999");
+
+  EXPECT_FALSE(UnZip());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CRC")));
+  EXPECT_EQ(Read("out"), (Files{{"save", "old"}}));
+}
+
+TEST_F(ZipTest, ReportsWhatIsMissing) {
+  Write("in", {{"a", "x"}});
+  EXPECT_FALSE(Zip("", archive));
+  EXPECT_FALSE(Zip(temp / "nowhere", archive));
+  EXPECT_FALSE(Zip(temp / "in", temp / "nowhere/a.zip"));
+  EXPECT_FALSE(fs::exists(archive));
+
+  ZipHelper::UnZip(archive, temp / "out", [&](bool ok, const std::string&) { keep(ok); });
+  EXPECT_EQ(outcome, false);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("===解压错误:")));
+}
+
+TEST_F(ZipTest, JobsThatOverlapKeepTheirOwnArguments) {
+  const std::vector<std::string> names{"p", "q", "r", "s"};
+  std::size_t restored = 0;
+  for (const std::string& name : names) {
+    Write(name, {{name, name}});
+    ZipHelper::AsyncZip(temp / name, "", [&](bool) {
+      ZipHelper::AsyncUnZip(temp / (name + ".zip"), temp / (name + "2"),
+                            [&](bool, const std::string&) { ++restored; });
+    });
+  }
+  ASSERT_TRUE(StepUntil([&] { return restored == names.size(); }));
+  for (const std::string& name : names) EXPECT_EQ(Read(name + "2"), (Files{{name, name}}));
+}
+
+}  // namespace

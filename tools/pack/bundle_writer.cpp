@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "core/crypto/digest.h"
+#include "engine/storage/files.h"
+
 namespace pack {
 namespace {
 
@@ -74,6 +77,22 @@ std::string BundleWriter::Bytes() const {
   Check(zip_close(zip.get()) == 0);
   zip.release();
   return ReadAll(memory.get());
+}
+
+std::string BundleWriter::Save(const fs::path& file, const fs::path& notes) const {
+  std::string contents = index_.dump();
+  for (const auto& [name, entry] : entries_) {
+    contents += fmt::format("{} {} {}\n", name, entry.deflated, Zelvik::Md5Hex(entry.bytes));
+  }
+  const fs::path note = notes / Zelvik::Md5Hex(contents);
+  std::string digest = fs::exists(file) ? Zelvik::Md5Hex(engine::ReadWholeFile(file)) : "";
+  if (fs::exists(note) && engine::ReadWholeFile(note) == digest) return digest;
+
+  const std::string bytes = Bytes();
+  digest = Zelvik::Md5Hex(bytes);
+  Publish(file, bytes);
+  Publish(note, digest);
+  return digest;
 }
 
 }  // namespace pack

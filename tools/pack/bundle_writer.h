@@ -20,6 +20,9 @@ class BundleWriter {
 
   /// The same assets always give the same bytes.
   std::string Bytes() const;
+  /// Brings the file up to date and gives its digest. Notes in the folder `notes` which digest these assets
+  /// lead to, so that the next run need not build the archive to see that nothing has changed.
+  std::string Save(const fs::path& file, const fs::path& notes) const;
 
  private:
   struct Entry {

@@ -1,11 +1,9 @@
 #include "pack/files.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 
 #include "engine/storage/files.h"
@@ -45,14 +43,6 @@ void Publish(const fs::path& file, std::string_view bytes) {
     throw std::runtime_error("Cannot write " + file.string());
   }
   fs::rename(draft, file);
-}
-
-std::string Digest(std::string_view bytes) {
-  std::array<unsigned char, 16> digest;
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-    throw std::runtime_error("MD5 is not available");
-  }
-  return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace pack

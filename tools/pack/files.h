@@ -21,7 +21,4 @@ int LineAt(std::string_view text, std::size_t offset);
 /// Leaves a file that already holds these bytes alone. Readers and other writers never see half a file.
 void Publish(const fs::path& file, std::string_view bytes);
 
-/// MD5 in 32 hexadecimal digits.
-std::string Digest(std::string_view bytes);
-
 }  // namespace pack

@@ -136,18 +136,16 @@ class Packer {
   }
 
   void Write() {
-    const fs::path folder = options_.out / kPlatformFolder;
+    const fs::path folder = options_.out / kPlatformFolder, notes = options_.cache / "bundles";
     const std::map<std::string, const BundleWriter*> bundles = {
         {"gamedatas", &gameDatas_}, {"prefabs", &prefabs_}, {"sounds", &sounds_}, {"textures", &textures_}};
     const auto entries = MapInParallel(bundles, [&](const auto& bundle) {
-      const std::string bytes = bundle.second->Bytes();
-      Publish(folder / bundle.first, bytes);
-      return bundle.first + "_" + Digest(bytes);
+      return bundle.first + "_" + bundle.second->Save(folder / bundle.first, notes);
     });
     const std::string manifest = fmt::format("{}", fmt::join(entries, ","));
     Publish(folder / kManifest, manifest);
     resources_.AddText(kManifest, manifest);
-    Publish(options_.out / "resources", resources_.Bytes());
+    resources_.Save(options_.out / "resources", notes);
   }
 
   const Options& options_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/crypto/digest.h"
 #include "engine/json/json.h"
 #include "engine/storage/files.h"
 
@@ -175,8 +176,8 @@ Pixels Render(const Drawing& drawing, int width, int height) {
 }
 
 Raster Rasterise(const Drawing& drawing, bool trim, const fs::path& cache) {
-  const fs::path file = cache / Digest(fmt::format("{} {} {} {} {}", kRecipe, LIBRSVG_VERSION, trim,
-                                                   drawing.box.Attributes(), drawing.markup));
+  const fs::path file = cache / Zelvik::Md5Hex(fmt::format("{} {} {} {} {}", kRecipe, LIBRSVG_VERSION, trim,
+                                                           drawing.box.Attributes(), drawing.markup));
   if (std::optional<Raster> cached = ReadCached(file)) return std::move(*cached);
   Raster raster = RasteriseAfresh(drawing, trim);
   if (raster.png.empty()) throw BadDrawing("it cannot be encoded as PNG");

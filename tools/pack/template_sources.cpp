@@ -5,9 +5,6 @@
 namespace pack {
 namespace {
 
-/// A piece may lie inside another copy of itself, even on one line; more often than this, it never ends.
-constexpr int kMaxNesting = 3;
-
 /// `component: {field: value}`, or the component's removal for a null.
 Value AsComponent(const char* component, const char* field, Value value) {
   if (value.IsNull()) {
@@ -82,6 +79,28 @@ TemplateSources::TemplateSources(const fs::path& folder, Report& report) {
     Define(sources_, packaged ? resource : stem,
            {{file.string()}, SpellOut(LoadYaml(file, report)), isPiece, packaged}, "template", report);
   }
+  for (auto& [name, source] : sources_) CheckBases(source.root, {name}, report);
+}
+
+void TemplateSources::CheckBases(Value& node, const std::vector<std::string>& chain, Report& report) {
+  for (Value& member : node.items) {
+    if (member.key == "nodes") {
+      for (Value& child : member.items) CheckBases(child, chain, report);
+    }
+    if (member.key != "base" || member.IsNull()) continue;
+    const auto source = sources_.find(member.text);
+    if (source == sources_.end()) {
+      report.Add(member.place, "unknown base '{}'", member.text);
+      member.kind = Value::Kind::Null;
+    } else if (std::ranges::count(chain, member.text)) {
+      report.Add(member.place, "the base '{}' contains itself", member.text);
+      member.kind = Value::Kind::Null;
+    } else {
+      std::vector<std::string> longer = chain;
+      longer.push_back(member.text);
+      CheckBases(source->second.root, longer, report);
+    }
+  }
 }
 
 const TemplateSource* TemplateSources::Find(const std::string& name) const {
@@ -92,23 +111,13 @@ const TemplateSource* TemplateSources::Find(const std::string& name) const {
 Value TemplateSources::Expand(const std::string& name, Report& report) const {
   Value root = sources_.at(name).root;
   root.key = name;
-  return ExpandNode(root, {}, report);
+  return ExpandNode(root, report);
 }
 
-Value TemplateSources::Inherit(Value node, std::vector<Use>& chain, Report& report) const {
+Value TemplateSources::Inherit(const Value& node) const {
   const Value* base = node.Given("base");
   if (!base) return node;
-  const auto source = sources_.find(base->text);
-  if (source == sources_.end()) {
-    report.Add(base->place, "unknown base '{}'", base->text);
-    return node;
-  }
-  if (std::ranges::count(chain, Use{base->place, base->text}) == kMaxNesting) {
-    report.Add(base->place, "the base '{}' contains itself", base->text);
-    return node;
-  }
-  chain.emplace_back(base->place, base->text);
-  Value merged = Inherit(source->second.root, chain, report);
+  Value merged = Inherit(sources_.at(base->text).root);
   merged.key = node.key;
   merged.Merge(node);
   return merged;
@@ -116,12 +125,12 @@ Value TemplateSources::Inherit(Value node, std::vector<Use>& chain, Report& repo
 
 // A child's base is merged in last, under all that its parent's layers say about the child: so a variant can
 // swap the piece that a node is made from and keep the node's place.
-Value TemplateSources::ExpandNode(const Value& written, std::vector<Use> chain, Report& report) const {
+Value TemplateSources::ExpandNode(const Value& written, Report& report) const {
   if (!written.IsMap()) {
     report.Add(written.place, "the node '{}' must be a map", written.key);
     return {Value::Kind::Map, written.place, written.key};
   }
-  Value node = Inherit(written, chain, report);
+  Value node = Inherit(written);
   std::erase_if(node.items,
                 [&](const Value& item) { return IsCapitalised(item.key) && IsRemoved(item, report); });
 
@@ -132,7 +141,7 @@ Value TemplateSources::ExpandNode(const Value& written, std::vector<Use> chain, 
     nodes->items.clear();
   }
   for (Value& child : nodes->items) {
-    if (!child.IsNull()) child = ExpandNode(child, chain, report);
+    if (!child.IsNull()) child = ExpandNode(child, report);
   }
   OrderSiblings(nodes->items, report);
   std::erase_if(nodes->items, [&](const Value& child) { return IsRemoved(child, report); });

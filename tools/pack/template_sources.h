@@ -29,11 +29,10 @@ class TemplateSources {
   Value Expand(const std::string& name, Report& report) const;
 
  private:
-  /// Where a base is asked for, and its name. A `chain` holds those that led to a node.
-  using Use = std::pair<Place, std::string>;
-
-  Value Inherit(Value node, std::vector<Use>& chain, Report& report) const;
-  Value ExpandNode(const Value& node, std::vector<Use> chain, Report& report) const;
+  /// Drops every base that is unknown or would never end. `chain` holds the files that led to the node.
+  void CheckBases(Value& node, const std::vector<std::string>& chain, Report& report);
+  Value Inherit(const Value& node) const;
+  Value ExpandNode(const Value& written, Report& report) const;
 
   std::map<std::string, TemplateSource> sources_;
 };

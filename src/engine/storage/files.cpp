@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,7 @@ class Descriptor {
 
   std::string ReadAll() const {
     std::string bytes;
+    if (struct stat status; fstat(fd_, &status) == 0) bytes.reserve(status.st_size);
     char buffer[1 << 16];
     while (const std::size_t count = Check(TEMP_FAILURE_RETRY(read(fd_, buffer, sizeof buffer)))) {
       bytes.append(buffer, count);

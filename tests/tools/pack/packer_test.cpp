@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/crypto/digest.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
@@ -52,8 +53,9 @@ TEST_F(PackTest, EverythingGoesIntoItsBundleInTheShapeThatTheGameReads) {
 
   const std::string manifest = ReadWholeFile(options.out / "Android/abmd5");
   EXPECT_EQ(Open("resources")->Load<TextAsset>("abmd5")->text, manifest);
-  EXPECT_THAT(manifest, testing::HasSubstr(
-                            ",sounds_" + pack::Digest(ReadWholeFile(options.out / "Android/sounds")) + ","));
+  EXPECT_THAT(
+      manifest,
+      testing::HasSubstr(",sounds_" + Zelvik::Md5Hex(ReadWholeFile(options.out / "Android/sounds")) + ","));
 
   const SpritePtr tip = Open("textures")->Load<Sprite>("tip_5_1");
   const Pixels row = tip->texture->Decode();
@@ -102,7 +104,7 @@ TEST_F(PackTest, OnlyWhatAChangeTouchesIsMadeAgain) {
     EXPECT_EQ(dye(color), expected);
     std::vector<std::string> names;
     for (const fs::path& file : pack::FilesUnder(temp.path(), "")) {
-      if (fs::last_write_time(file) == longAgo) continue;
+      if (fs::last_write_time(file) == longAgo || file.parent_path() == options.cache / "bundles") continue;
       names.push_back(file.parent_path() == options.cache ? "a raster" : file.filename());
     }
     return names;
@@ -114,6 +116,8 @@ TEST_F(PackTest, OnlyWhatAChangeTouchesIsMadeAgain) {
   for (const fs::path& file : pack::FilesUnder(options.cache, ""))
     fs::resize_file(file, fs::file_size(file) - 9);
   EXPECT_THAT(rewrittenBy("blue", {0, 0, 255, 255}), ElementsAre("a raster", "a raster"));
+  fs::resize_file(options.out / "Android/textures", 50);
+  EXPECT_THAT(rewrittenBy("blue", {0, 0, 255, 255}), ElementsAre("textures"));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TEST_F(ProblemsTest, InTemplates) {
              {"anchor: middle", ":1: unknown anchor 'middle'"},
              {"pivot: fill", ":1: a pivot is a point"},
              {"base: nothing", ":1: unknown base 'nothing'"},
+             {"nodes: {A: {base: piece, nodes: {B: {base: piece}}}}", ""},
              {"base: Bad", ":1: the base 'Bad' contains itself"},
              {"nodes: {Inner: {base: Bad}}", ":1: the base 'Bad' contains itself"},
              {"nodes: {A: {before: B}}", ":1: unknown sibling 'B'"},

@@ -23,7 +23,9 @@ struct Running {
 };
 
 void CompleteNow(TweenState& tween) {
-  if (tween.loops != kForever) tween.Seek(tween.Length(), false);
+  if (tween.loops == kForever) return;
+  tween.Seek(tween.Length(), false);
+  tween.playing = false;
 }
 
 void BackToStart(TweenState& tween) {

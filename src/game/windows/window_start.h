@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/windows/window_base.h"
@@ -63,6 +64,7 @@ class Window_Start : public WindowBase {
   void ShowLinks();
 
   int m_NowSelect = -1;
+  Tween m_SignClosing;
 };
 
 }  // namespace Brisel1

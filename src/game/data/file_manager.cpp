@@ -1,0 +1,37 @@
+#include "game/data/file_manager.h"
+
+#include "core/files/byte_order_mark.h"
+#include "core/namespaces.h"
+#include "engine/app/app.h"
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
+namespace Brisel1::FileManager {
+namespace {
+
+std::filesystem::path PathOf(const std::string& name) { return App::Current().folders().data / name; }
+
+}  // namespace
+
+bool WriteFile(const std::string& FileName, const std::string& Text) {
+  bool written = false;
+  Guarded([&] {
+    WriteFileAtomically(PathOf(FileName), std::string(kByteOrderMark) + Text);
+    written = true;
+  });
+  return written;
+}
+
+std::string ReadFile(const std::string& FileName) {
+  std::string text;
+  Guarded([&] {
+    if (exists(PathOf(FileName))) text = ReadWholeFile(PathOf(FileName));
+  });
+  return WithoutByteOrderMark(std::move(text));
+}
+
+void DeleteFile(const std::string& FileName) {
+  Guarded([&] { remove(PathOf(FileName)); });
+}
+
+}  // namespace Brisel1::FileManager

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/namespaces.h"
+#include "engine/input/pointer.h"
+
+namespace Brisel1 {
+
+/// Lets the player drag its node about inside the parent.
+class DragBase : public Component, public DragHandler {
+ public:
+  // The bounds of the anchored position.
+  Vec2 m_Min{-9999, -9999}, m_Max{9999, 9999};
+  Vec2 m_NowPos;
+  bool m_Init = false;
+
+  virtual void Init() { m_Init = true; }
+
+  void OnCreate() override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& /*event*/) override {}
+
+ protected:
+  Vec2 InParent(const PointerEvent& event) const;
+
+  Vec2 m_Offset;  ///< from the pointer to the node
+};
+
+}  // namespace Brisel1

@@ -1,0 +1,37 @@
+#include "game/tips/tip_data.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ranges>
+
+#include "engine/reflect/declare.h"
+#include "game/data/game_data_manager.h"
+
+namespace Brisel1 {
+
+RECORD(TipsInfo) { FIELDS(ID, PicName, UseGold, Condition, InScene, TipLanguage); }
+RECORD(TipData) { FIELDS(TipConfig); }
+
+int MissionOfTip(std::string_view id) {
+  const std::string_view digits = id.substr(0, id.find('_'));
+  int mission = 0;
+  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), mission);
+  return error == std::errc() && end == digits.end() ? mission : 0;
+}
+
+bool TipsInfo::IsDone() const {
+  const auto isSet = [](auto flag) { return GameDataManager::GetOperation({flag.begin(), flag.end()}); };
+  return Condition.empty() ? isSet(Condition) : std::ranges::all_of(std::views::split(Condition, ','), isSet);
+}
+
+const TipsInfo* TipData::GetTipInfoByID(std::string_view id) const {
+  const auto row = std::ranges::find(TipConfig, id, &TipsInfo::ID);
+  return row == TipConfig.end() ? nullptr : &*row;
+}
+
+void TipData::RemoveTipInfoByID(std::string_view id) {
+  const auto row = std::ranges::find(TipConfig, id, &TipsInfo::ID);
+  if (row != TipConfig.end()) TipConfig.erase(row);
+}
+
+}  // namespace Brisel1

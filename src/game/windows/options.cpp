@@ -1,0 +1,18 @@
+#include "game/windows/options.h"
+
+#include "game/data/game_data_manager.h"
+#include "game/text/language_manager.h"
+
+namespace Brisel1 {
+
+void SwitchLanguage() {
+  GameDataManager::SetLanguage(GameDataManager::Language() % LanguageManager::kLanguageCount + 1);
+  LanguageManager::Instance().RefreshTexts();
+}
+
+void ShowOptions(Image& soundIcon, const std::vector<SpritePtr>& onAndOff, Text& languageName) {
+  soundIcon.sprite = onAndOff.at(GameDataManager::IsOpenSound() ? 0 : 1);
+  languageName.text = GetText(10000);
+}
+
+}  // namespace Brisel1

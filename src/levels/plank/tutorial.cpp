@@ -1,0 +1,53 @@
+#include "engine/reflect/declare.h"
+#include "game/bag/window_bag.h"
+#include "game/data/game_data_manager.h"
+#include "game/text/language_manager.h"
+#include "game/ui/ui_root.h"
+#include "levels/common/level.h"
+
+namespace Brisel1 {
+
+/// Position 1. The guide leads to the order, to its slot and to the courier.
+class Mission16 : public Level {
+ public:
+  void Start() override {
+    After(*this, 0s, [this] { Guide01(); });
+  }
+
+  void Btn_Man() {
+    if (!HandOver("BagM1Item2")) return;
+    Play(effect_ManSucces);
+    WalkOut({460, -86}, 3s);
+  }
+
+ private:
+  static void Point(Vec2 target, float radius, const char* name, int caption, Action next) {
+    UIRoot::Instance().m_Guide->InitClick(target, radius, name, std::move(next), Guide::Type::Click,
+                                          GetText(caption));
+  }
+
+  void Guide01() {
+    Point({170, Bag().BagBg->LocalRect().min.y + 160}, 50, "Guide01", 180, [this] { Guide02(); });
+  }
+
+  void Guide02() {
+    const Node& bar = *Bag().BagBg;
+    Point({20, bar.LocalPosition().y + bar.LocalRect().Size().y - 60}, 40, "Guide02", 181,
+          [this] { Guide03(); });
+  }
+
+  void Guide03() {
+    Point({-120, Man->node().LocalPosition().y + 50}, 70, "Guide03", 182,
+          [] { GameDataManager::SaveSetting("HasGuide", "1"); });
+  }
+
+  void ShowSuccess() override {
+    Level::ShowSuccess();
+    if (!GameDataManager::GetSetttingData("Mission1Finsh", false))
+      GameDataManager::SaveSetting("Mission1Finsh", "1");
+  }
+};
+
+COMPONENT(Mission16, Level) { HANDLERS(Btn_Man); }
+
+}  // namespace Brisel1

@@ -2,6 +2,8 @@
 
 #include "core/clock/get_server_time.h"
 #include "host/native/native_classes.h"
+#include "sdk/ads/native_call_back.h"
+#include "sdk/facade/zsdk.h"
 
 namespace host {
 
@@ -9,6 +11,8 @@ engine::StartUp GameStartUp() {
   engine::StartUp startUp;
   startUp.beforeFirstScene = {
       RegisterNativeClasses,
+      Z_SDK::ZSDK::FillToolboxHooks,
+      Z_SDK::NativeCallBack::Create,
   };
   startUp.firstScene = "Main";
   startUp.afterFirstScene = {

@@ -12,7 +12,7 @@ namespace engine {
 RECORD(AnimationEvent) { FIELDS(at, call); }
 RECORD(AnimationClip) { FIELDS(name, length, loop, tracks, events); }
 COMPONENT(Animator, Component) {
-  FIELDS(idle, clips, playOnEnable, speed);
+  FIELDS(idle, clips, playOnEnable, speed, realTime);
   HANDLERS(Play, Stop);
 }
 
@@ -48,7 +48,7 @@ void Animator::Stop() {
 
 void Animator::Update() {
   if (!playing_) return;
-  const float seconds = Time::Delta() * std::max(0.0f, speed);
+  const float seconds = (realTime ? Time::RealDelta() : Time::Delta()) * std::max(0.0f, speed);
   idleTime_ += seconds;
   clipTime_ += seconds;
   Show();

@@ -31,6 +31,8 @@ class Animator : public Component {
   /// Whenever it is enabled, it starts over with `idle` and the first clip.
   bool playOnEnable = true;
   float speed = 1;
+  /// It goes on while the game is paused.
+  bool realTime = false;
 
   /// Starts `idle` and the clip of that name (without one, the first) from the beginning.
   void Play(const std::string& name = {});

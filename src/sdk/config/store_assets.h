@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "assets/asset_config.h"
+
 // The records of the stores and platforms on which the game is published.
 namespace Z_SDK {
 
@@ -30,6 +32,7 @@ struct MiniGameCfgAsset {
   static std::optional<MiniGameType> GetType();
   // A mini game carries its bundles with it.
   static std::string remoteURL() { return {}; }
+  static AssetRequestEnum requestType() { return AssetRequestEnum::Builtin; }
 };
 
 /// The privacy policy and the terms of each of the publisher's labels.

@@ -36,7 +36,8 @@ struct AlertTexts {
 AlertTexts NetworkAlertTexts(int language) {
   switch (language) {
     case kChinese:
-      return {"网络错误", "请打开网络后重启游戏，独立游戏不易，广告是我们唯一的收入来源，还请支持与理解，谢谢！",
+      return {"网络错误",
+              "请打开网络后重启游戏，独立游戏不易，广告是我们唯一的收入来源，还请支持与理解，谢谢！",
               "退出游戏"};
     case kJapanese:
       return {"ネットワークエラー",

@@ -11,8 +11,8 @@
 
 namespace Z_SDK {
 
-/// The service layer as the game sees it. It starts the services, watches the network and the back key, counts
-/// the play time, and receives what the native side sends to the node "Z_SDK". Main thread only.
+/// The service layer as the game sees it. It starts the services, watches the network and the back key,
+/// counts the play time, and receives what the native side sends to the node "Z_SDK". Main thread only.
 class ZSDK : public MonoSingleton<ZSDK> {
  public:
   static constexpr MonoSingletonAttribute kPlace{"Z_SDK"};

@@ -17,8 +17,8 @@ Node* RootTransform();
 AuthenticationRoot* root();
 bool isInit();
 
-/// The mask follows the latest call, so a pop-up that must block the game has a tap catcher of its own, as the
-/// piece `sdk_popup` does. Ignores null and a pop-up that is there already.
+/// The mask follows the latest call, so a pop-up that must block the game has a tap catcher of its own, as
+/// the piece `sdk_popup` does. Ignores null and a pop-up that is there already.
 void AddChild(Node* childTrans, bool isShowMask);
 /// Destroys the pop-up, and hides the overlay after its last one.
 void RemoveChild(Node* childTrans);

@@ -8,8 +8,9 @@ using engine::Pixels;
 
 namespace {
 
-const std::map<char, std::array<std::uint8_t, 4>> kColors{{'r', {255, 0, 0, 255}}, {'g', {0, 255, 0, 255}},
-    {'b', {0, 0, 255, 255}}, {'w', {255, 255, 255, 255}}, {'k', {0, 0, 0, 255}}, {'.', {0, 0, 0, 0}}};
+const std::map<char, std::array<std::uint8_t, 4>> kColors{
+    {'r', {255, 0, 0, 255}},     {'g', {0, 255, 0, 255}}, {'b', {0, 0, 255, 255}},
+    {'w', {255, 255, 255, 255}}, {'k', {0, 0, 0, 255}},   {'.', {0, 0, 0, 0}}};
 
 }  // namespace
 
@@ -24,7 +25,8 @@ Pixels PictureOf(const std::vector<std::string>& rows, int cell) {
 }
 
 std::shared_ptr<engine::Sprite> SpriteOf(const std::vector<std::string>& rows, int cell) {
-  return std::make_shared<engine::Sprite>(*engine::Sprite::FromPicture("test", EncodePng(PictureOf(rows, cell))));
+  return std::make_shared<engine::Sprite>(
+      *engine::Sprite::FromPicture("test", EncodePng(PictureOf(rows, cell))));
 }
 
 std::vector<std::string> Sketch(const Pixels& pixels, int cell) {

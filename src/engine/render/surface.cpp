@@ -15,7 +15,8 @@ Pixels ToPixels(Surface surface) {
   const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * 4;
   pixels.rgba.reserve(rowBytes * surface->h);
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) pixels.rgba.insert(pixels.rgba.end(), row, row + rowBytes);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch)
+    pixels.rgba.insert(pixels.rgba.end(), row, row + rowBytes);
   return pixels;
 }
 

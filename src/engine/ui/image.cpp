@@ -41,7 +41,8 @@ class Slices {
   Slices(Range area, Range visible, float native, float firstBorder, float lastBorder, Range ink) {
     const float borders = firstBorder + lastBorder;
     const float squeeze = borders > 0 ? std::min(1.0f, (area.to - area.from) / borders) : 0;
-    const std::array cuts{area.from, area.from + firstBorder * squeeze, area.to - lastBorder * squeeze, area.to};
+    const std::array cuts{area.from, area.from + firstBorder * squeeze, area.to - lastBorder * squeeze,
+                          area.to};
     const std::array fractions{0.0f, firstBorder / native, 1 - lastBorder / native, 1.0f};
     for (int i = 0; i < 3; ++i) {
       if (cuts[i] < cuts[i + 1]) Add({cuts[i], cuts[i + 1]}, {fractions[i], fractions[i + 1]}, visible, ink);
@@ -67,16 +68,17 @@ class Slices {
 };
 
 Slices Columns(const Sprite& sprite, const Rect& area, const Rect& visible) {
-  return {{area.min.x, area.max.x}, {visible.min.x, visible.max.x}, sprite.size.x, sprite.border.left,
-          sprite.border.right, {sprite.ink.min.x, sprite.ink.max.x}};
+  return {{area.min.x, area.max.x}, {visible.min.x, visible.max.x},      sprite.size.x, sprite.border.left,
+          sprite.border.right,      {sprite.ink.min.x, sprite.ink.max.x}};
 }
 
 Slices Rows(const Sprite& sprite, const Rect& area, const Rect& visible) {
-  return {{area.min.y, area.max.y}, {visible.min.y, visible.max.y}, sprite.size.y, sprite.border.bottom,
-          sprite.border.top, {sprite.ink.min.y, sprite.ink.max.y}};
+  return {{area.min.y, area.max.y}, {visible.min.y, visible.max.y},      sprite.size.y, sprite.border.bottom,
+          sprite.border.top,        {sprite.ink.min.y, sprite.ink.max.y}};
 }
 
-void PaintSprite(const Painter& painter, const Sprite& sprite, const Rect& area, const Rect& visible, Color color) {
+void PaintSprite(const Painter& painter, const Sprite& sprite, const Rect& area, const Rect& visible,
+                 Color color) {
   const Slices columns = Columns(sprite, area, visible);
   for (const Slice& y : Rows(sprite, area, visible)) {
     for (const Slice& x : columns) {
@@ -163,7 +165,8 @@ void Image::Paint(Painter& painter) {
 
 void Image::PaintRim(const Painter& painter, const Rect& area, const Outline& outline) {
   const Color tint = outline.color.WithAlpha(outline.color.a * color.a);
-  if (!sprite) return painter.Draw(nullptr, Grown(FilledPart(area), {outline.width, outline.width}), {}, tint);
+  if (!sprite)
+    return painter.Draw(nullptr, Grown(FilledPart(area), {outline.width, outline.width}), {}, tint);
 
   // Borders keep their size; everything else is stretched, and the rim with it.
   const Sprite::Border& border = sprite->border;

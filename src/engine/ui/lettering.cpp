@@ -52,7 +52,8 @@ Lettering::Picture Lettering::MakePicture(const Run& run) const {
   const Vec2 corner{static_cast<float>(-margin), static_cast<float>(above - height)};
   Picture picture{{corner, corner + Vec2{static_cast<float>(width), static_cast<float>(height)}},
                   std::make_unique<Texture>(write)};
-  if (radius > 0) picture.rim = std::make_unique<Texture>([=] { return GrownSilhouette(write(), radius, 0); });
+  if (radius > 0)
+    picture.rim = std::make_unique<Texture>([=] { return GrownSilhouette(write(), radius, 0); });
   return picture;
 }
 
@@ -70,7 +71,8 @@ void Lettering::Paint(const Painter& painter, Vec2 origin, Color color, const Ou
   }
 
   // Letters are sharpest when their pixels lie exactly on the screen's.
-  const bool snap = IsClose(toScreen.xAxis.x, scale_) && IsClose(toScreen.yAxis.y, scale_) && toScreen.xAxis.y == 0;
+  const bool snap =
+      IsClose(toScreen.xAxis.x, scale_) && IsClose(toScreen.yAxis.y, scale_) && toScreen.xAxis.y == 0;
   const auto draw = [&](std::size_t index, Texture* texture, Color tint) {
     const Vec2 start = toScreen(origin + runs_[index].start);
     Painter pen = painter;

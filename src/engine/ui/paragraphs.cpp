@@ -21,7 +21,8 @@ bool IsIdeographic(char32_t code) {
 
 bool IsBlank(char32_t code) { return code <= U' ' || code == U'\u3000'; }
 
-Paragraphs::Paragraphs(std::vector<Character> characters, Typeface& face) : characters_(std::move(characters)) {
+Paragraphs::Paragraphs(std::vector<Character> characters, Typeface& face)
+    : characters_(std::move(characters)) {
   for (const Character& character : characters_) {
     const char32_t code = character.code == U'\t' ? U' ' : character.code;
     starts_.push_back(starts_.back() + (code < U' ' ? 0 : face.Measure(code).advance));

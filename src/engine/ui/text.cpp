@@ -79,16 +79,19 @@ struct Text::Cache {
   Vec2 Corner(std::size_t line, int character) const {
     const auto [begin, end] = lines.all[line];
     return Vec2{paragraphs.Width(begin, character) - paragraphs.Width(begin, end) * Share(format->align),
-                -static_cast<float>(line) * face->lineHeight() * format->lineSpacing} * size;
+                -static_cast<float>(line) * face->lineHeight() * format->lineSpacing} *
+           size;
   }
 
   /// Settles on the largest size that fits, or else on the smallest.
   bool Shrink(bool mayBreakWords) {
-    const float smallest = std::clamp(format->minFontSize, std::min(1.0f, format->fontSize), format->fontSize);
+    const float smallest =
+        std::clamp(format->minFontSize, std::min(1.0f, format->fontSize), format->fontSize);
     for (size = format->fontSize;; size = std::max(size - 1, smallest)) {
       const float width = Limit(format->box.x) / size;
       lines = paragraphs.Break(format->wrap ? width : kUnlimited);
-      if (lines.width <= width && Height() <= Limit(format->box.y) && (mayBreakWords || !lines.wordBroken)) return true;
+      if (lines.width <= width && Height() <= Limit(format->box.y) && (mayBreakWords || !lines.wordBroken))
+        return true;
       if (size <= smallest) return false;
     }
   }
@@ -108,7 +111,8 @@ struct Text::Cache {
           ++end;
         }
         runs.push_back({text.substr(first.begin, characters[end - 1].end - first.begin), first.color,
-                        Corner(line, begin) - Vec2{0, face->ascent() * size}, paragraphs.Width(begin, end) * size});
+                        Corner(line, begin) - Vec2{0, face->ascent() * size},
+                        paragraphs.Width(begin, end) * size});
       }
     }
     return runs;
@@ -120,11 +124,15 @@ Text::~Text() = default;
 
 Text::Cache* Text::Parsed() const {
   if (!(fontSize > 0)) return nullptr;
-  if (cache_ && cache_->text == text && cache_->font == font && cache_->richText == richText) return cache_.get();
+  if (cache_ && cache_->text == text && cache_->font == font && cache_->richText == richText)
+    return cache_.get();
   std::shared_ptr<Typeface> face =
-      cache_ && cache_->font == font ? cache_->face : Typeface::Of(font ? font : Resources::LoadFont(Resources::kPackagedFont));
+      cache_ && cache_->font == font
+          ? cache_->face
+          : Typeface::Of(font ? font : Resources::LoadFont(Resources::kPackagedFont));
   if (!face) return nullptr;
-  cache_ = std::make_unique<Cache>(Cache{text, font, richText, face, {VisibleCharacters(text, richText), *face}});
+  cache_ =
+      std::make_unique<Cache>(Cache{text, font, richText, face, {VisibleCharacters(text, richText), *face}});
   cache_->unwrappedWidth = cache_->paragraphs.Break(kUnlimited).width;
   return cache_.get();
 }
@@ -143,7 +151,8 @@ float Text::PreferredHeight() const {
   Cache* cache = Parsed();
   if (!cache) return 0;
   const float width = wrap ? Limit(node().LocalRect().Size().x) / fontSize : kUnlimited;
-  if (cache->preferredLines.width != width) cache->preferredLines = {width, cache->paragraphs.Break(width).all.size()};
+  if (cache->preferredLines.width != width)
+    cache->preferredLines = {width, cache->paragraphs.Break(width).all.size()};
   return cache->Height(cache->preferredLines.count, lineSpacing) * fontSize;
 }
 
@@ -173,9 +182,11 @@ Rect Text::CaretAt(std::size_t offset) const {
   const Cache* cache = LaidOut(rect.Size());
   if (!cache) return {rect.min, rect.At({0, 1})};
   const std::vector<Character>& characters = cache->paragraphs.characters();
-  const auto index = static_cast<int>(std::ranges::lower_bound(characters, offset, {}, &Character::begin) - characters.begin());
+  const auto index = static_cast<int>(std::ranges::lower_bound(characters, offset, {}, &Character::begin) -
+                                      characters.begin());
   const std::vector<Paragraphs::Line>& lines = cache->lines.all;
-  const std::size_t line = std::ranges::upper_bound(lines, index, {}, &Paragraphs::Line::begin) - lines.begin() - 1;
+  const std::size_t line =
+      std::ranges::upper_bound(lines, index, {}, &Paragraphs::Line::begin) - lines.begin() - 1;
   const Vec2 top = cache->Origin(rect, verticalAlign) + cache->Corner(line, index);
   return {top - Vec2{0, cache->face->lineHeight() * cache->size}, top};
 }
@@ -183,7 +194,8 @@ Rect Text::CaretAt(std::size_t offset) const {
 void Text::Paint(Painter& painter) {
   if (text.empty() || color.a * painter.alpha <= 0) return;
   Cache* cache = LaidOut(painter.rect.Size());
-  if (cache) cache->lettering.Paint(painter, cache->Origin(painter.rect, verticalAlign), color, Outline::Of(node()));
+  if (cache)
+    cache->lettering.Paint(painter, cache->Origin(painter.rect, verticalAlign), color, Outline::Of(node()));
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ PixelBox Rasterizer::Reach(const Quad& quad) const {
   const auto& [a, b, c, d] = quad.corners;
   const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
   const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
-  return PixelBox::Of(quad.clip.Intersection({{left - 1, bottom - 1}, {right + 1, top + 1}}), picture_.width, picture_.height);
+  return PixelBox::Of(quad.clip.Intersection({{left - 1, bottom - 1}, {right + 1, top + 1}}), picture_.width,
+                      picture_.height);
 }
 
 PixelBox Rasterizer::Changes(const DrawList& frame) const {
@@ -32,7 +33,8 @@ PixelBox Rasterizer::Changes(const DrawList& frame) const {
 
 PixelBox Rasterizer::Draw(const DrawList& frame, int width, int height) {
   const bool resized = width != picture_.width || height != picture_.height;
-  if (resized) picture_ = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  if (resized)
+    picture_ = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   const PixelBox changes = resized ? PixelBox{0, 0, width, height} : Changes(frame);
   drawn_ = frame;
 

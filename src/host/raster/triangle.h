@@ -10,6 +10,7 @@ namespace host {
 
 /// Blends a triangle of `source` (null: white), filtered and tinted, onto the part `clip` of `target`.
 /// Triangles that share an edge leave no gap and cover no pixel twice.
-void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source, std::array<engine::Vertex, 3> corners);
+void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source,
+                  std::array<engine::Vertex, 3> corners);
 
 }  // namespace host

@@ -24,17 +24,21 @@ namespace {
 
 using SdlTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
-SdlTexture CreateTexture(SDL_Renderer* renderer, Uint32 format, SDL_TextureAccess access, int width, int height) {
+SdlTexture CreateTexture(SDL_Renderer* renderer, Uint32 format, SDL_TextureAccess access, int width,
+                         int height) {
   SdlTexture texture(SDL_CreateTexture(renderer, format, access, width, height), SDL_DestroyTexture);
   if (!texture) engine::LogError(std::string("A picture cannot be shown: ") + SDL_GetError());
   return texture;
 }
 
-SDL_Rect ToSdl(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
+SDL_Rect ToSdl(const PixelBox& box) {
+  return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
 
 SDL_BlendMode PremultipliedBlending() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 /// Rasterises the frame itself and hands SDL the finished picture.
@@ -85,7 +89,8 @@ class CardBackend : public QuadRenderer::Backend {
       if (upload.texture.get() != texture_ || clip != clip_) Flush();
       texture_ = upload.texture.get();
       clip_ = clip;
-      for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(Convert(quad.corners[corner], upload.used, height));
+      for (const int corner : {0, 1, 2, 0, 2, 3})
+        vertices_.push_back(Convert(quad.corners[corner], upload.used, height));
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -102,7 +107,8 @@ class CardBackend : public QuadRenderer::Backend {
   static SDL_Vertex Convert(const engine::Vertex& vertex, engine::Vec2 used, int height) {
     const std::uint32_t color = Premultiplied(vertex.rgba.data());
     return {{vertex.position.x, static_cast<float>(height) - vertex.position.y},
-            {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), vertex.rgba[3]},
+            {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
+             vertex.rgba[3]},
             {std::clamp(vertex.uv.x, 0.0f, 1.0f) * used.x, std::clamp(vertex.uv.y, 0.0f, 1.0f) * used.y}};
   }
 
@@ -114,7 +120,8 @@ class CardBackend : public QuadRenderer::Backend {
 
     const auto upload = std::make_shared<Upload>(Upload{this});
     if (const Bitmap& bitmap = levels.At(level); !bitmap.argb.empty()) {
-      upload->texture = CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+      upload->texture = CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      bitmap.width, bitmap.height);
       upload->used = {bitmap.extent.x / bitmap.width, bitmap.extent.y / bitmap.height};
       SDL_UpdateTexture(upload->texture.get(), nullptr, bitmap.argb.data(), bitmap.width * 4);
       SDL_SetTextureBlendMode(upload->texture.get(), PremultipliedBlending());

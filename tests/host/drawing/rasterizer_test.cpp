@@ -26,7 +26,8 @@ TEST(RasterizerTest, NeighboursLeaveNoSeamAtAnyAngle) {
     DrawList frame;
     const Painter painter{&frame, Transform::From({32.5f, 32.5f}, degrees, {1, -1}), {}, kScreen, 0.5f};
     for (int x = 0; x < 4; ++x) {
-      for (int y = 0; y < 4; ++y) painter.Draw(nullptr, {{cuts[x], cuts[y]}, {cuts[x + 1], cuts[y + 1]}}, {}, kWhite);
+      for (int y = 0; y < 4; ++y)
+        painter.Draw(nullptr, {{cuts[x], cuts[y]}, {cuts[x + 1], cuts[y + 1]}}, {}, kWhite);
     }
     EXPECT_THAT(Drawn(frame), testing::Each(0xFF808080)) << degrees;
   }
@@ -59,8 +60,12 @@ TEST(RasterizerTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
   Rasterizer rasterizer;
   DrawList frame;
   for (int step = 0; step < 300; ++step) {
-    if (frame.size() > 8 || (!frame.empty() && random() % 3 == 0)) frame.erase(frame.begin() + random() % frame.size());
-    const Painter painter{&frame, Transform::From({any(64), any(64)}, any(360), {any(2), any(2)}), {}, {{any(9), any(9)}, {60, 60}}};
+    if (frame.size() > 8 || (!frame.empty() && random() % 3 == 0))
+      frame.erase(frame.begin() + random() % frame.size());
+    const Painter painter{&frame,
+                          Transform::From({any(64), any(64)}, any(360), {any(2), any(2)}),
+                          {},
+                          {{any(9), any(9)}, {60, 60}}};
     painter.Draw(random() % 2 ? &texture : nullptr, {{-9, -9}, {9, 9}}, kWhole, {any(1), 1, 1, any(2)});
     if (!frame.empty() && random() % 2) std::swap(frame.back(), frame[random() % frame.size()]);
     rasterizer.Draw(frame, 64, 64);

@@ -32,7 +32,8 @@ class Typeface {
   float lineHeight() const { return lineHeight_; }
   Glyph Measure(char32_t code);
 
-  /// Writes one line at a font size in pixels into a blank picture, from `x` along the baseline above row `y`.
+  /// Writes one line at a font size in pixels into a blank picture, from `x` along the baseline above row
+  /// `y`.
   void Write(const std::string& utf8, float size, Pixels& onto, int x, int y);
 
  private:

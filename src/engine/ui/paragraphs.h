@@ -29,8 +29,8 @@ class Paragraphs {
   const std::vector<Character>& characters() const { return characters_; }
   float Width(int begin, int end) const { return static_cast<float>(starts_[end] - starts_[begin]); }
 
-  /// Breaks at line feeds, and where a line would be longer than `width`: at spaces, after hyphens and between
-  /// Chinese or Japanese characters, or failing that anywhere.
+  /// Breaks at line feeds, and where a line would be longer than `width`: at spaces, after hyphens and
+  /// between Chinese or Japanese characters, or failing that anywhere.
   Lines Break(float width) const;
 
  private:

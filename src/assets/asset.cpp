@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
+#include "assets/asset_async.h"
+#include "assets/asset_async_yieid.h"
 #include "assets/asset_config.h"
 #include "assets/asset_mobile.h"
 #include "assets/asset_request_app_remote.h"
@@ -9,11 +13,9 @@
 #include "assets/multiple_ab_load.h"
 #include "core/text/conversions.h"
 #include "engine/assets/asset_types.h"
-#include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
-#include "engine/ui/image.h"
 
 namespace Zelvik {
 namespace {
@@ -71,9 +73,8 @@ Routine Asset::LoadAb(Names& abNames, bool /*isShowLoad*/) {
 }
 
 Routine Asset::WaitFor(Names abNames) {
-  const auto isLoadOk = std::make_shared<bool>(false);
-  LoadABAsync(abNames, [isLoadOk] { *isLoadOk = true; });
-  while (!*isLoadOk) co_await NextFrame{};
+  const AssetAsyncYieid loading = AssetAsyncYieid::LoadAb(abNames);
+  while (loading.keepWaiting()) co_await NextFrame{};
 }
 
 bool Asset::IsAnyLoading() { return Loader() && Loader()->IsAnyLoading(); }
@@ -114,29 +115,15 @@ std::shared_ptr<const T> Asset::LoadAsset(const std::string& abName, const std::
   return asset;
 }
 
-// Joining a request that is in flight, instead of watching for its bundle, delivers also when it fails.
 template <class T>
 void Asset::LoadAssetAsync(const std::string& abName, const std::string& assetName, bool isShowLoad,
                            Receiver<T> callbanc) {
-  LoadABAsync(abName, isShowLoad, [bundle = ToLower(abName), assetName, callbanc = std::move(callbanc)] {
-    std::shared_ptr<const T> asset = LoadAsset<T>(bundle, assetName);
-    if constexpr (std::same_as<T, Sprite>) {
-      if (!asset) {
-        LogInfo(fmt::format("===未找到资源[{}] int ABName[{}] 默认使用透明图片代替", assetName, bundle));
-        asset = Resources::LoadSprite("ZelvikMask_a");
-      }
-    }
-    if (callbanc) callbanc(std::move(asset));
-  });
+  AssetAsync<T>::LoadRes(ToLower(abName), assetName, isShowLoad, std::move(callbanc));
 }
 
 template <class T>
 void Asset::LoadAssetAsync(const std::string& abName, const std::string& assetName, Image& img) {
-  LoadAssetAsync<T>(abName, assetName, [image = Ref<Image>(img)](std::shared_ptr<const T> asset) {
-    if constexpr (std::same_as<T, Sprite>) {
-      if (image) image->sprite = std::move(asset);
-    }
-  });
+  AssetAsync<T>::LoadRes(ToLower(abName), assetName, img);
 }
 
 #define ASSET_TYPE(T)                                                                                \

@@ -1,6 +1,7 @@
 #include "host/start_up.h"
 
 #include "core/clock/get_server_time.h"
+#include "core/threads/main_thread_dispatcher.h"
 #include "host/native/native_classes.h"
 #include "sdk/ads/native_call_back.h"
 #include "sdk/facade/zsdk.h"
@@ -13,6 +14,7 @@ engine::StartUp GameStartUp() {
       RegisterNativeClasses,
       Z_SDK::ZSDK::FillToolboxHooks,
       Z_SDK::NativeCallBack::Create,
+      Zelvik::MainThreadDispatcher::InitializeOnLoad,
   };
   startUp.firstScene = "Main";
   startUp.afterFirstScene = {

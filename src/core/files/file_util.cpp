@@ -18,8 +18,9 @@ std::string InDataFolder(const std::string& fileName) { return PersistentDataPat
 std::string InProject(const std::string& fileName) { return fs::current_path().string() + "//" + fileName; }
 
 /// A snapshot, so that the folder may change during the walk.
+template <class Iterator = fs::directory_iterator>
 std::vector<fs::directory_entry> EntriesOf(const fs::path& folder) {
-  return {fs::directory_iterator(folder), fs::directory_iterator()};
+  return {Iterator(folder), Iterator()};
 }
 
 bool IsSpared(const fs::path& folder) {
@@ -27,15 +28,14 @@ bool IsSpared(const fs::path& folder) {
 }
 
 void CopyTree(const fs::path& source, const fs::path& destination, bool withFolders) {
-  const std::vector<fs::directory_entry> entries = EntriesOf(source);
+  // Listed before anything is made, because the destination may lie inside the source.
+  const std::vector<fs::directory_entry> entries =
+      withFolders ? EntriesOf<fs::recursive_directory_iterator>(source) : EntriesOf(source);
   fs::create_directories(destination);
   for (const fs::directory_entry& entry : entries) {
-    const fs::path target = destination / entry.path().filename();
-    if (entry.is_regular_file()) {
-      CopyFile(entry.path(), target, true);
-    } else if (withFolders && entry.is_directory() && !fs::equivalent(entry, destination)) {
-      CopyTree(entry, target, true);
-    }
+    const fs::path target = destination / entry.path().lexically_relative(source);
+    if (entry.is_regular_file()) CopyFile(entry.path(), target, true);
+    if (entry.is_directory() && withFolders) fs::create_directories(target);
   }
 }
 

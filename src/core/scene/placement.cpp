@@ -1,5 +1,7 @@
 #include "core/scene/placement.h"
 
+#include "engine/animation/animator.h"
+
 namespace Zelvik::SceneExtensions {
 
 void SetActive(Component* graphic, bool value) { SetActiveTry(graphic, value); }
@@ -30,6 +32,13 @@ void SetLocalPositionX(AnyNode trans, float value) {
 
 void SetLocalPositionY(AnyNode trans, float value) {
   trans->SetLocalPosition({trans->LocalPosition().x, value});
+}
+
+void PlayLastFrame(Animator* anin) {
+  if (!anin) return;
+  anin->speed = 1;
+  anin->Play();
+  anin->SkipToEnd();
 }
 
 void RemoveAllChild(AnyNode t, const Node* exclude, bool isImmediate) {

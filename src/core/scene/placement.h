@@ -3,6 +3,10 @@
 #include "core/namespaces.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Animator;
+}
+
 // Showing, placing and removing nodes.
 namespace Zelvik::SceneExtensions {
 
@@ -30,6 +34,9 @@ void SetLocalPositionY(AnyNode trans, float value);
 inline void SetAnchoredPositionX(AnyNode trans, float value) { trans->position.x = value; }
 inline void SetAnchoredPositionY(AnyNode trans, float value) { trans->position.y = value; }
 inline void SetAnchoredPositionZero(AnyNode trans) { trans->position = {}; }
+
+/// Shows the last frame of its first clip; nothing for null.
+void PlayLastFrame(Animator* anin);
 
 /// Destroys every child but `exclude`: at once, or at the end of the frame.
 void RemoveAllChild(AnyNode t, const Node* exclude = nullptr, bool isImmediate = false);

@@ -41,6 +41,14 @@ void Animator::Play(const std::string& name) {
   if (IsLive()) Show();
 }
 
+void Animator::SkipToEnd() {
+  if (!clip_) return;
+  clipTime_ = clip_->length;
+  nextEvent_ = clip_->events.size();
+  ++commands_;
+  if (IsLive()) Show();
+}
+
 void Animator::Stop() {
   playing_ = false;
   ++commands_;

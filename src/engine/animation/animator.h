@@ -36,6 +36,8 @@ class Animator : public Component {
 
   /// Starts `idle` and the clip of that name (without one, the first) from the beginning.
   void Play(const std::string& name = {});
+  /// Jumps to the end of the clip that plays, without raising the events on the way.
+  void SkipToEnd();
   /// Everything stays where it is.
   void Stop();
   /// False once stopped, and after the end of a clip when there is nothing idle.

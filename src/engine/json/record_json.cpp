@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/json/json.h"
@@ -25,13 +26,25 @@ const Class& ClassOf(const Type& type) {
   return *cls;
 }
 
-const Json* FindKey(const Json& object, std::string_view name, bool ignoreCase) {
+/// A key that names another field exactly belongs to that one.
+const Json* FindKey(const Json& object, const Class& cls, std::string_view name, bool ignoreCase) {
   if (const auto exact = object.find(name); exact != object.end()) return &*exact;
   const auto lower = [](unsigned char c) { return std::tolower(c); };
   for (auto member = object.begin(); ignoreCase && member != object.end(); ++member) {
-    if (std::ranges::equal(member.key(), name, {}, lower, lower)) return &*member;
+    if (std::ranges::equal(member.key(), name, {}, lower, lower) && !cls.FindField(member.key()))
+      return &*member;
   }
   return nullptr;
+}
+
+template <class Integer>
+Integer ReadInteger(const Json& json) {
+  using Limits = std::numeric_limits<Integer>;
+  const auto number = json.get<long double>();
+  if (number < Limits::min() || number > Limits::max()) {
+    throw std::runtime_error(fmt::format("{} is out of range", json.dump()));
+  }
+  return json.get<Integer>();
 }
 
 void ReadList(const Type& type, void* list, const Json& json, const ReadOptions& options) {
@@ -63,8 +76,8 @@ void ReadValue(const Type& type, void* value, const Json& json, const ReadOption
   const auto at = [&json](int index) { return json.at(index).get<float>(); };
   switch (type.kind) {
     case Kind::Bool: json.get_to(As<bool>(value)); break;
-    case Kind::Int: json.get_to(As<int>(value)); break;
-    case Kind::Int64: json.get_to(As<std::int64_t>(value)); break;
+    case Kind::Int: As<int>(value) = ReadInteger<int>(json); break;
+    case Kind::Int64: As<std::int64_t>(value) = ReadInteger<std::int64_t>(json); break;
     case Kind::Float: json.get_to(As<float>(value)); break;
     case Kind::Double: json.get_to(As<double>(value)); break;
     case Kind::Text: json.get_to(As<std::string>(value)); break;
@@ -91,7 +104,7 @@ void ReadFields(const Class& cls, void* object, const Json& json, const ReadOpti
   }
   if (const Class* base = cls.Base()) ReadFields(*base, cls.toBase(object), json, options);
   for (const Field& field : cls.fields) {
-    if (const Json* given = FindKey(json, field.name, options.ignoreCase)) {
+    if (const Json* given = FindKey(json, cls, field.name, options.ignoreCase)) {
       ReadValue(*field.type, field.in(object), *given, options);
     }
   }

@@ -1,0 +1,48 @@
+#include "engine/storage/files.h"
+#include "support/app_test.h"
+#include "support/process.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The program itself.
+class BatchTest : public testing::Test {
+ protected:
+  std::string Script(const std::string& name, const std::string& text) {
+    engine::WriteFileAtomically(temp / name, text);
+    return temp / name;
+  }
+
+  /// Gives the exit status.
+  int Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), ShippedFolder().parent_path() / "playtest");
+    Process process(arguments);
+    const int status = process.Wait();
+    output = process.Output();
+    return status;
+  }
+
+  TempFolder temp;
+  std::string output;
+};
+
+TEST_F(BatchTest, ReportsEachFileInOrderFromAFreshGame) {
+  const std::string slow = Script("slow", "pref Gold 5\nwait 600\nrestart\nexpect pref Gold 5");
+  const std::string bad = Script("bad", "# nothing is left of the other file\nexpect pref Gold 5");
+  const std::string quick = Script("quick", "expect playing");
+  EXPECT_EQ(Run({"-j3", slow, bad, quick}), 1);
+  EXPECT_EQ(output, "ok " + slow + "\nFAIL " + bad + ":2: Gold is \"\", not \"5\"\nok " + quick +
+                        "\n2 passed, 1 failed\n");
+  EXPECT_EQ(Run({"--data", temp / "saved", slow, bad}), 0) << output;
+}
+
+TEST_F(BatchTest, TakesTheLanguageAndRefusesBadInput) {
+  const std::string script = Script("a", "expect pref Language 4");
+  EXPECT_EQ(Run({"--language", "4", "--size", "540x1200", script}), 0) << output;
+  EXPECT_EQ(Run({"missing"}), 1);
+  EXPECT_THAT(output, HasSubstr("FAIL missing:0: "));
+  EXPECT_EQ(Run({"--size", "big", script}), 2);
+}
+
+}  // namespace

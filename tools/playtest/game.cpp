@@ -1,0 +1,88 @@
+#include "playtest/game.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "game/bag/window_bag.h"
+#include "game/boot/game_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/mission/mission_manager.h"
+#include "game/operations/operation_base.h"
+#include "game/ui/ui_root.h"
+#include "game/windows/window_manager.h"
+#include "game/windows/window_result.h"
+#include "playtest/script.h"
+
+namespace playtest::game {
+
+using namespace Brisel1;
+
+static_assert(kMissions == kMissionCount && kEndings == Endings::kCount);
+
+namespace {
+
+/// Null before the first mission.
+Window_Bag* FindBag() { return WindowManager::Instance().GetWindow<Window_Bag>(WindowName::Window_Bag); }
+
+}  // namespace
+
+bool IsAtTitle() {
+  // Asked from the first frame on, when the managers may not be there yet.
+  return Scene::FindComponent<GameManager>() && WindowManager::Instance().IsShown(WindowName::Window_Start);
+}
+
+bool IsInputBlocked() { return UIRoot::Instance().m_LoadingBg->hitTarget; }
+
+std::string Outcome() {
+  switch (Window_Result::ShownOutcome()) {
+    case Window_Result::Outcome::None: break;
+    case Window_Result::Outcome::Success: return "success";
+    case Window_Result::Outcome::Fail: return fmt::format("fail {}", Window_Result::ShownEnding());
+    case Window_Result::Outcome::PassAll: return "passall";
+  }
+  return "playing";
+}
+
+std::optional<int> CurrentMission() {
+  const MissionBase* mission = MissionManager::Instance().m_MissionNow;
+  return mission ? std::optional(PlayPosition(mission->m_MissionName)) : std::nullopt;
+}
+
+void StartMission(int position) {
+  WindowManager::Instance().CloseWindow(WindowName::Window_Result);
+  GameManager::Instance().StartMission(static_cast<MissionName>(position - 1));
+}
+
+Target SourceOf(const std::string& item) {
+  const auto gives = [item](const Node& node) {
+    return std::ranges::any_of(node.components(), [&](const auto& component) {
+      const auto* operation = dynamic_cast<const OperationBase*>(component.get());
+      return operation && std::ranges::count(operation->m_GetItemNames, item) > 0;
+    });
+  };
+  return {"operation that gives " + item, [gives] { return FindNodes(gives); }};
+}
+
+Target SlotOf(const std::string& item) {
+  const auto holds = [item](const Node& node) {
+    const auto* slot = node.GetComponent<BagItem>();
+    return slot && slot->Holds(item);
+  };
+  return {item + " in the bag", [holds] { return FindNodes(holds); }};
+}
+
+bool HasItem(const std::string& item) { return FindBag() && Bag().ConatinsItem(item); }
+bool IsSelected(const std::string& item) { return FindBag() && Bag().IsSelect(item); }
+
+void Give(const std::string& item) {
+  if (!CurrentMission()) Fail("there is no bag outside a mission");
+  if (!Bag().GetItem(GameDataManager::GetItemInfo(item), false)) Fail("there is no item {}", item);
+}
+
+bool HasFlag(const std::string& name) { return GameDataManager::GetOperation(name); }
+void SetFlag(const std::string& name) { GameDataManager::SetOperation(name); }
+bool HasSetting(const std::string& key) { return GameDataManager::GetSetttingData(key, false); }
+std::string Collected(const std::string& key) { return GameDataManager::GetCollectData(key, ""); }
+void SetLanguage(int language) { GameDataManager::SetLanguage(language); }
+
+}  // namespace playtest::game

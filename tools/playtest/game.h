@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "playtest/player.h"
+
+/// All that the runner knows of this particular game.
+namespace playtest::game {
+
+inline constexpr int kMissions = 26;
+inline constexpr int kEndings = 42;
+
+/// The title window shows and takes input.
+bool IsAtTitle();
+bool IsInputBlocked();
+/// What the result window shows, in a script's words: "success", "fail 3", "passall"; without it, "playing".
+std::string Outcome();
+
+/// The play position, from 1; nothing at the title.
+std::optional<int> CurrentMission();
+/// Closes the result window first, as its buttons do.
+void StartMission(int position);
+
+Target SourceOf(const std::string& item);
+Target SlotOf(const std::string& item);
+bool HasItem(const std::string& item);
+bool IsSelected(const std::string& item);
+void Give(const std::string& item);
+
+bool HasFlag(const std::string& name);
+void SetFlag(const std::string& name);
+bool HasSetting(const std::string& key);
+std::string Collected(const std::string& key);
+/// From 1 to 7. For an application that has not started yet.
+void SetLanguage(int language);
+
+}  // namespace playtest::game

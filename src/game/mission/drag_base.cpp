@@ -8,6 +8,11 @@ namespace Brisel1 {
 
 COMPONENT(DragBase, Component) { FIELDS(m_Min, m_Max); }
 
+Vec2 Clamp(Vec2 point, Vec2 min, Vec2 max) {
+  const auto bounded = [](float value, float low, float high) { return value < low ? low : std::min(value, high); };
+  return {bounded(point.x, min.x, max.x), bounded(point.y, min.y, max.y)};
+}
+
 void DragBase::OnCreate() {
   if (!m_Init) Init();
 }
@@ -19,11 +24,7 @@ Vec2 DragBase::InParent(const PointerEvent& event) const {
 void DragBase::OnBeginDrag(const PointerEvent& event) { m_Offset = node().position - InParent(event); }
 
 void DragBase::OnDrag(const PointerEvent& event) {
-  const auto bounded = [](float value, float min, float max) {
-    return value < min ? min : std::min(value, max);
-  };
-  const Vec2 wanted = InParent(event) + m_Offset;
-  node().position = m_NowPos = {bounded(wanted.x, m_Min.x, m_Max.x), bounded(wanted.y, m_Min.y, m_Max.y)};
+  node().position = m_NowPos = Clamp(InParent(event) + m_Offset, m_Min, m_Max);
 }
 
 }  // namespace Brisel1

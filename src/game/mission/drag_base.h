@@ -5,6 +5,9 @@
 
 namespace Brisel1 {
 
+/// On each axis; where the bounds cross, a point below `min` goes to `min`.
+Vec2 Clamp(Vec2 point, Vec2 min, Vec2 max);
+
 /// Lets the player drag its node about inside the parent.
 class DragBase : public Component, public DragHandler {
  public:

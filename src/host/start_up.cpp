@@ -2,7 +2,9 @@
 
 #include "core/clock/get_server_time.h"
 #include "core/threads/main_thread_dispatcher.h"
+#include "host/adverts/house_network.h"
 #include "host/native/native_classes.h"
+#include "sdk/ads/max/max_ad_sdk.h"
 #include "sdk/ads/native_call_back.h"
 #include "sdk/facade/zsdk.h"
 
@@ -12,6 +14,7 @@ engine::StartUp GameStartUp() {
   engine::StartUp startUp;
   startUp.beforeFirstScene = {
       RegisterNativeClasses,
+      HouseNetwork::Install,
       Z_SDK::ZSDK::FillToolboxHooks,
       Z_SDK::NativeCallBack::Create,
       Zelvik::MainThreadDispatcher::InitializeOnLoad,
@@ -19,6 +22,7 @@ engine::StartUp GameStartUp() {
   startUp.firstScene = "Main";
   startUp.afterFirstScene = {
       Z_SDK::GetServerTime::OnBeforeSceneLoadRuntimeMethod,
+      Z_SDK::MaxAdSDKRegister::RegisterSoon,
   };
   return startUp;
 }

@@ -10,7 +10,6 @@
 #include "game/bag/window_bag.h"
 #include "game/boot/asset_bundle_manager.h"
 #include "game/boot/logo_transition.h"
-#include "game/boot/services.h"
 #include "game/boot/start_talking_data.h"
 #include "game/data/game_data_manager.h"
 #include "game/mission/mission_manager.h"
@@ -19,6 +18,9 @@
 #include "game/ui/ui_root.h"
 #include "game/windows/window_manager.h"
 #include "game/windows/window_start.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/facade/zsdk.h"
+#include "sdk/identity/authentication_flow.h"
 
 namespace Brisel1 {
 
@@ -33,11 +35,11 @@ void GameManager::OnCreate() {
   RunLocal<Ref<GameManager>>() = this;
   App::Current().host().SetFrameRate(60);
   GameDataManager::m_Platform() = m_Platform;
-  Services::InitAuthentication([this] { ShowLogo(); });
+  Z_SDK::Authentication_Flow::Init([this] { ShowLogo(); });
 }
 
 void GameManager::ShowLogo() {
-  Services::InitSdk();
+  Z_SDK::ZSDK::Instance().Init();
   WaitForLoadAllAssetBundles();
   if (m_Platform == GamePlatform::IsWhiteBag) GameDataManager::IsWhiteBag() = true;
 }
@@ -84,7 +86,7 @@ void GameManager::StartMission(MissionName MissionIndex) {
     bag.Btn_CloseBtnTip();
   } else {
     bag.Btn_OpenBtnTip();
-    Services::StartNetWorkCheck();
+    Z_SDK::ZSDK::Instance().StartNetWorkCheck = true;
   }
   isInit = true;
 }
@@ -121,7 +123,7 @@ bool GameManager::PausesInBackground() const {
   }
   const GamePlatform platform = GameDataManager::m_Platform();
   const bool storeAsksForIt = platform == GamePlatform::Oppo || platform == GamePlatform::Vivo;
-  return (storeAsksForIt && GameDataManager::IsInGame()) || Services::CanShowPause();
+  return (storeAsksForIt && GameDataManager::IsInGame()) || Z_SDK::AdManager::Instance().CanShowPause();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

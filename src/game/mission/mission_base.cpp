@@ -5,7 +5,6 @@
 #include "engine/reflect/declare.h"
 #include "engine/tween/tweens.h"
 #include "game/bag/window_bag.h"
-#include "game/boot/services.h"
 #include "game/data/game_data_manager.h"
 #include "game/mission/mission_manager.h"
 #include "game/sound/sound_manager.h"
@@ -13,8 +12,11 @@
 #include "game/ui/ui_root.h"
 #include "game/windows/window_manager.h"
 #include "game/windows/window_result.h"
+#include "sdk/ads/ad_manager.h"
 
 namespace Brisel1 {
+
+using Z_SDK::AdManager;
 
 COMPONENT(MissionBase, Component) {
   FIELDS(m_StepMax);
@@ -49,12 +51,12 @@ void MissionBase::Open() {
   node().SetAsLastSibling();
   SetActive(true);
   if (GameDataManager::IsWhiteBag()) return;
-  Services::ShowInterstitialAd_WaitTime();
-  Services::ShowBannerAd();
+  AdManager::Instance().ShowInterstitialAd_WaitTime();
+  AdManager::Instance().ShowBannerAd();
 }
 
 void MissionBase::Close() {
-  Services::HideBannerAd();
+  AdManager::Instance().HideBannerAd();
   SetActive(false);
   MissionManager::Instance().ClearAll();
   if (auto* bag = WindowManager::Instance().GetWindow<Window_Bag>(WindowName::Window_Bag)) bag->Clear();

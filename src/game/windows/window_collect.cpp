@@ -8,13 +8,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "game/bag/window_bag.h"
-#include "game/boot/services.h"
 #include "game/data/game_data_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/language_manager.h"
 #include "game/windows/screen_shape.h"
 #include "game/windows/storefront.h"
 #include "game/windows/window_manager.h"
+#include "sdk/ads/ad_manager.h"
 
 namespace Brisel1 {
 
@@ -80,7 +80,8 @@ void Window_Collect::Btn_CloseCollect() {
   Close();
   Play(effect_button);
   const bool overResult = WindowManager::Instance().IsShown(WindowName::Window_Result);
-  if (overResult && !GameDataManager::IsWhiteBag() && !ShowsExtraAdverts()) Services::ShowClueAd();
+  if (overResult && !GameDataManager::IsWhiteBag() && !ShowsExtraAdverts())
+    Z_SDK::AdManager::Instance().ShowClueAd();
 }
 
 void Window_Collect::Btn_LockClick(int index) {

@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
 #include "game/boot/game_manager.h"
-#include "game/boot/services.h"
 #include "game/data/app_const.h"
 #include "game/data/game_data_manager.h"
 #include "game/sound/sound_manager.h"
@@ -12,8 +11,11 @@
 #include "game/windows/links.h"
 #include "game/windows/window_manager.h"
 #include "game/windows/window_store.h"
+#include "sdk/ads/ad_manager.h"
 
 namespace Brisel1 {
+
+using Z_SDK::AdManager;
 
 COMPONENT(Window_CW, WindowBase) {
   FIELDS(m_CWTitleText, m_CWContent, m_CWOKText, m_CWYesText, m_CWNoText, m_CWYNGo, m_CWOkGo, Ribbon, Emblem);
@@ -112,7 +114,7 @@ void Window_CW::ShowAppraiseConfirm() {
 
 void Window_CW::ShowADConfirm() {
   Ask("", Filled(TextID::WatchAdContent, "[num]", AppConst::AdReward), [] {
-    Services::ShowRewardAd([](bool earned) {
+    AdManager::Instance().ShowRewardAd([](bool earned) {
       if (!earned) return;
       Window_Store::GiveAdReward();
       LogInfo("GameDataManager.AdCount" + std::to_string(GameDataManager::AdCount()));
@@ -123,7 +125,7 @@ void Window_CW::ShowADConfirm() {
 
 void Window_CW::WatchADSkip(Action YesSkip) {
   Ask("", GetText(162), [YesSkip] {
-    Services::ShowRewardAd([YesSkip](bool earned) {
+    AdManager::Instance().ShowRewardAd([YesSkip](bool earned) {
       if (!earned) return;
       if (YesSkip) YesSkip();
       LogInfo("跳过成功");

@@ -3,11 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
 #include "game/bag/window_bag.h"
-#include "game/boot/services.h"
 #include "game/data/game_data_manager.h"
 #include "game/text/language_manager.h"
 #include "game/windows/storefront.h"
 #include "game/windows/window_manager.h"
+#include "sdk/ads/ad_manager.h"
 
 namespace Brisel1 {
 
@@ -16,7 +16,7 @@ COMPONENT(Window_Pause, WindowBase) { FIELDS(title); }
 void Window_Pause::Open() {
   WindowBase::Open();
   GameDataManager::GamePause(1);
-  if (ShowsExtraAdverts()) Services::ShowInterstitialAd();
+  if (ShowsExtraAdverts()) Z_SDK::AdManager::Instance().ShowInterstitialAd();
   title->text = GetText(141);
 }
 

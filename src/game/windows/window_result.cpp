@@ -4,7 +4,6 @@
 #include "engine/reflect/declare.h"
 #include "game/bag/window_bag.h"
 #include "game/boot/game_manager.h"
-#include "game/boot/services.h"
 #include "game/boot/start_talking_data.h"
 #include "game/data/app_const.h"
 #include "game/data/game_data_manager.h"
@@ -18,8 +17,11 @@
 #include "game/windows/storefront.h"
 #include "game/windows/window_collect.h"
 #include "game/windows/window_manager.h"
+#include "sdk/ads/ad_manager.h"
 
 namespace Brisel1 {
+
+using Z_SDK::AdManager;
 
 COMPONENT(Window_Result, WindowBase) {
   FIELDS(m_NextGo, m_NextLevelText, NextLevelSprites, NextClickEffect, m_ResultGos, SuccessImage, FailImage,
@@ -73,25 +75,25 @@ std::string MoreGamePage() {
 void Window_Result::Succ() {
   OpenResult().Success();
   if (!GameDataManager::IsWhiteBag()) {
-    Services::HideBannerAd();
-    Services::ShowClueAd();
+    AdManager::Instance().HideBannerAd();
+    AdManager::Instance().ShowClueAd();
   }
-  if (ShowsExtraAdverts()) Services::ShowInterstitialAd();
+  if (ShowsExtraAdverts()) AdManager::Instance().ShowInterstitialAd();
 }
 
 void Window_Result::Fail(int FailIndex) {
   auto& window = OpenResult();
   window.Failed();
   window.WhichFail(FailIndex);
-  if (ShowsExtraAdverts()) Services::ShowInterstitialAd();
+  if (ShowsExtraAdverts()) AdManager::Instance().ShowInterstitialAd();
 }
 
 void Window_Result::Fail() { OpenResult().Failed(); }
 
 void Window_Result::PassAll() {
   OpenResult().PassAllLevel();
-  Services::HideBannerAd();
-  Services::HideClueAd();
+  AdManager::Instance().HideBannerAd();
+  AdManager::Instance().HideClueAd();
 }
 
 Window_Result::Outcome Window_Result::ShownOutcome() {
@@ -203,7 +205,7 @@ void Window_Result::Btn_Other() {
 }
 
 void Window_Result::Btn_Collect() {
-  Services::HideClueAd();
+  AdManager::Instance().HideClueAd();
   NewImage->SetActive(false);
   auto& gallery = WindowManager::Instance().OpenWindow<Window_Collect>(WindowName::Window_Collect);
   if (ClickFail >= 0) gallery.Btn_UnLockClick(ClickFail);

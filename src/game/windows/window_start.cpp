@@ -10,7 +10,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "game/boot/game_manager.h"
-#include "game/boot/services.h"
 #include "game/data/file_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/sound/sound_manager.h"
@@ -21,6 +20,8 @@
 #include "game/windows/screen_shape.h"
 #include "game/windows/storefront.h"
 #include "game/windows/window_manager.h"
+#include "sdk/facade/game_link.h"
+#include "sdk/identity/authentication_flow.h"
 
 namespace Brisel1 {
 
@@ -86,12 +87,12 @@ void Window_Start::ShowProgress() {
 void Window_Start::ShowLinks() {
   if (IsCommunityStore()) MoreGameImage->ShowNative(MoreGameSprites.at(1));
   if (IsWesternStore()) MoreGameImage->ShowNative(Resources::LoadSprite("MoreGame"));
-  LikeButton->SetActive(Services::HasLink());
-  MoreGameButton->SetActive(Services::HasMoreGame());
+  LikeButton->SetActive(Z_SDK::GameLink::HasLink());
+  MoreGameButton->SetActive(Z_SDK::GameLink::HasMoreGame());
   TaptapButton->SetActive(!MakerLinks::Get().Taptap.empty());
   WeiboButton->SetActive(!MakerLinks::Get().Weibo.empty());
   ShowOtherGameButtons(OtherGameButton);
-  AgeTipButton->SetActive(Services::HasAgeTip());
+  AgeTipButton->SetActive(Z_SDK::Authentication_Flow::HasAgeTip());
   DeveloperButtons->SetActive(BuildSetting::IsDB());
 }
 
@@ -199,12 +200,12 @@ void Window_Start::Btn_Collect() {
 
 void Window_Start::Btn_Like() {
   Play(effect_button);
-  Services::OpenLink();
+  Z_SDK::GameLink::OpenLink();
 }
 
 void Window_Start::Btn_MoreGame() {
   Play(effect_button);
-  Services::OpenMoreGame();
+  Z_SDK::GameLink::OpenMoreGame();
 }
 
 void Window_Start::Btn_OtherGame(int index) {
@@ -222,7 +223,7 @@ void Window_Start::Btn_Weibo() {
   OpenPage(MakerLinks::Get().Weibo);
 }
 
-void Window_Start::Btn_AgeTip() { Services::OpenAgeTip(); }
+void Window_Start::Btn_AgeTip() { Z_SDK::Authentication_Flow::OpenAgeTip(); }
 
 void Window_Start::Btn_UnLockMission() {
   GameDataManager::SetMission(kLastMission);

@@ -10,7 +10,6 @@
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
 #include "engine/storage/preferences.h"
-#include "game/boot/services.h"
 #include "game/data/app_const.h"
 #include "game/data/game_data_manager.h"
 #include "game/sound/sound_manager.h"
@@ -20,8 +19,11 @@
 #include "game/windows/storefront.h"
 #include "game/windows/window_cw.h"
 #include "game/windows/window_manager.h"
+#include "sdk/ads/ad_manager.h"
 
 namespace Brisel1 {
+
+using Z_SDK::AdManager;
 
 COMPONENT(Window_Store, WindowBase) {
   FIELDS(m_Title, TapOffers, GoogleOffers, m_TapLikeGo, m_GoogleLikeGo, TapWatchText, GoogleWatchText,
@@ -125,8 +127,8 @@ void Window_Store::Btn_WatchAd() {
   if (IsAtAdLimit()) {
     m_AdCeiling->text = GetText(TextID::LoadingAd);
     WaitPop->SetActive(true);
-  } else if (Services::IsRewardAdOk()) {
-    Services::ShowRewardAd([](bool earned) {
+  } else if (AdManager::Instance().IsRewardAdOk()) {
+    AdManager::Instance().ShowRewardAd([](bool earned) {
       if (earned) GiveAdReward();
     });
   }

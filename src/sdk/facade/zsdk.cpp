@@ -15,8 +15,10 @@
 #include "core/zip/zip_helper.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/reflect/declare.h"
 #include "engine/storage/preferences.h"
+#include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/talking_data.h"
 #include "sdk/analytics/vendor_start_up.h"
 
@@ -83,6 +85,7 @@ void ZSDK::Init() {
   if (GetServerTime::NTPServerTime() <= 0) GetServerTime::DataStandardTime();
 
   AnalyzeInit::Init();
+  AdManager::Create();
   TimeMgr::Instance();
   EventCenter::AddEvent(this, EventCenterName::PlayVideoName, ShowLogger("ZSDK====播放激励 "));
   EventCenter::AddEvent(this, EventCenterName::PlayInterstitialName, ShowLogger("ZSDK====播放插页 "));
@@ -95,6 +98,12 @@ void ZSDK::Start() {
   WaitForFont();
   CountPlayTime();
 }
+
+void ZSDK::Update() {
+  if (Input::KeyPressed(Key::Escape)) ExitGame();
+}
+
+void ZSDK::ExitGame() { AdManager::Instance().ExitGame(); }
 
 Routine ZSDK::WatchNetwork() {
   while (true) {

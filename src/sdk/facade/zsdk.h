@@ -46,6 +46,10 @@ class ZSDK : public MonoSingleton<ZSDK> {
   /// While the check is on and the device is offline: an alert, once per run, whose only button quits.
   static void CheckAndShowNetworkError();
 
+  /// What the back key does: it is left to the advert networks, as some channels demand their own exit
+  /// dialog.
+  void ExitGame();
+
   // The native side's messages.
   void AlertCallBack(const std::string& str);
   void PrivacyCall(const std::string& str);
@@ -53,6 +57,7 @@ class ZSDK : public MonoSingleton<ZSDK> {
   void UnZipCallBack(const std::string& isSuc);
 
   void Start() override;
+  void Update() override;
 
   bool StartNetWorkCheck = false;
   /// The pop-ups' font. Null unless a bundle "font" has brought one.

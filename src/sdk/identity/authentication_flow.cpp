@@ -1,7 +1,9 @@
 #include "sdk/identity/authentication_flow.h"
 
 #include "core/platform/channel.h"
+#include "engine/assets/resources.h"
 #include "engine/storage/preferences.h"
+#include "sdk/overlay/overlay.h"
 
 namespace Z_SDK::Authentication_Flow {
 
@@ -18,5 +20,9 @@ bool isAuth() {
     default: return Preferences::HasKey("AuthenticationSuc");
   }
 }
+
+bool HasAgeTip() { return Resources::LoadTemplate("Prefab/Pop_AgeTip") != nullptr; }
+
+void OpenAgeTip() { OpenPopUp("Pop_AgeTip", true); }
 
 }  // namespace Z_SDK::Authentication_Flow

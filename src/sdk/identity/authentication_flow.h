@@ -12,4 +12,8 @@ void Init(Action endCall);
 /// The player is verified, or the channel asks for no verification.
 bool isAuth();
 
+/// Whether this build carries the age-rating notice.
+bool HasAgeTip();
+void OpenAgeTip();
+
 }  // namespace Z_SDK::Authentication_Flow

@@ -33,6 +33,11 @@ bool IsAtTitle() {
 
 bool IsInputBlocked() { return UIRoot::Instance().m_LoadingBg->hitTarget; }
 
+bool HasHoleAt(const Node& node, Vec2 point) {
+  const Guide* guide = node.GetComponent<Guide>();
+  return guide && guide->ChargeEventIn(point);
+}
+
 std::string Outcome() {
   switch (Window_Result::ShownOutcome()) {
     case Window_Result::Outcome::None: break;

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "playtest/game.h"
 
 namespace playtest {
 
@@ -166,7 +167,9 @@ std::optional<Vec2> FindSpot(Node& node, Gesture gesture, bool quick) {
   // A mere group stands for whatever is in it; otherwise a button inside must not get the gesture instead.
   const bool isGroup = !TakesHits(node) && Receiver(node, gesture) != &node;
   for (const Vec2 point : Candidates(node, quick)) {
-    const Nodes hits = HitTest(point);
+    Nodes hits = HitTest(point);
+    if (!hits.empty() && hits.front() != &node && game::HasHoleAt(*hits.front(), point))
+      hits.erase(hits.begin());
     if (hits.empty() || !IsWithin(hits.front(), node)) continue;
     if (isGroup || Receiver(*hits.front(), gesture) == Receiver(node, gesture)) return point;
   }

@@ -22,7 +22,10 @@ using testing::IsEmpty;
 /// Scripts on a scene made by hand, at two pixels a unit.
 class RunnerTest : public AppTest {
  protected:
-  RunnerTest() : AppTest(ShippedFolder()) { canvas.AddComponent<Canvas>().referenceResolution = {360, 640}; }
+  RunnerTest() : AppTest(ShippedFolder()) {
+    canvas.AddComponent<Canvas>().referenceResolution = {360, 640};
+    Frames();
+  }
 
   Node& Box(std::string name, Vec2 position = {}, Node* parent = nullptr) {
     Node& node = Node::Create(std::move(name), parent ? parent : &canvas);

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <cstdlib>
 #include <latch>
 #include <mutex>
 #include <thread>
 
 #include "engine/assets/resources.h"
+#include "support/shell.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -20,11 +20,10 @@ struct Credentials {
   std::string key = folder / "key.pem";
 
   Credentials() {
-    const std::string command = fmt::format(
+    Shell(fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN=loopback "
-        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
+        "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}'",
+        certificate, key));
   }
 };
 

@@ -59,7 +59,11 @@ Routine Window_Bag::FloatingImage(Ref<BagItem> Item) {
   co_await NextFrame{};
   if (Item->Tenancy() != tenancy) co_return;
 
-  if (m_FloatingPool.empty()) m_FloatingPool.emplace_back(Spawn<Image>(*m_FloatingPrefab, &node()));
+  if (m_FloatingPool.empty()) {
+    Image& made = Spawn<Image>(*m_FloatingPrefab, &node());
+    made.node().SetSiblingIndex(SettingBG->SiblingIndex());  // under the settings panel
+    m_FloatingPool.emplace_back(made);
+  }
   const Ref<Image> icon = m_FloatingPool.back();
   m_FloatingPool.pop_back();
   icon->sprite = Item->m_Info->m_Sprite;

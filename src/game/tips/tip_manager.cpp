@@ -32,11 +32,12 @@ void TipManager::Init(const TextAssetPtr& textAsset) {
   } catch (const std::exception&) {
     return LogError("提示配置文件错误!");
   }
+  m_GameTips.clear();
   try {
-    m_GameTips = Serialization<std::string>::FromJson(FileManager::ReadFile(kFile)).ToList();
+    const std::string saved = FileManager::ReadFile(kFile);
+    if (!saved.empty()) m_GameTips = Serialization<std::string>::FromJson(saved).ToList();
   } catch (const std::exception& error) {
     LogWarning(error.what());
-    m_GameTips.clear();
   }
 }
 

@@ -1,0 +1,92 @@
+#include "engine/scene/scene.h"
+
+#include "engine/bridge/bridge.h"
+#include "engine/reflect/declare.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/app_test.h"
+
+namespace engine {
+
+class Witness : public Component {
+ public:
+  std::shared_ptr<std::string> story = std::make_shared<std::string>();
+
+  void OnCreate() override { *story += "create "; }
+  void OnEnable() override { *story += "enable "; }
+  void Start() override { *story += "start "; }
+  void Update() override { *story += "update "; }
+  void LateUpdate() override { *story += "late "; }
+  void OnDisable() override { *story += "disable "; }
+  void OnDestroy() override { *story += "destroy "; }
+  void OnApplicationPause(bool paused) override { *story += paused ? "pause " : "resume "; }
+  void Hear(const std::string& word) { *story += word + " "; }
+};
+
+COMPONENT(Witness, Component) { HANDLERS(Hear); }
+
+using SceneTest = AppTest;
+
+TEST_F(SceneTest, AComponentLivesFromItsNodesFirstActivationToTheEndOfTheFrameOfItsDestruction) {
+  Node& parent = Node::Create("Parent");
+  parent.SetActive(false);
+  const Ref<Witness> witness = Node::Create("Child", &parent).AddComponent<Witness>();
+  const auto story = witness->story;
+  Frames();
+  EXPECT_EQ(*story, "");
+
+  parent.SetActive(true);
+  Frames();
+  EXPECT_EQ(std::exchange(*story, ""), "create enable start update late ");
+
+  parent.Destroy();
+  EXPECT_TRUE(witness);
+  EXPECT_EQ(Scene::Find("Child"), nullptr);
+  Frames();
+  EXPECT_EQ(*story, "disable destroy ");
+  EXPECT_FALSE(witness);
+  EXPECT_THROW(witness->Update(), std::logic_error);
+}
+
+TEST_F(SceneTest, MessagesAndPausesArriveOnceBeforeTheUpdates) {
+  const auto story = Node::Create("Ear").AddComponent<Witness>().story;
+  Frames();
+  story->clear();
+  Bridge::SendMessage("Ear", "Hear", "knock");
+  host.Post({InputEvent::Kind::Background});
+  host.Post({InputEvent::Kind::Background});
+  Frames();
+  EXPECT_EQ(*story, "pause knock update late ");
+}
+
+TEST_F(SceneTest, AnchorsPivotsScaleAndRotationPlaceANodeOnTheScreen) {
+  host.screenSize = {1280, 2560};  // two pixels a unit
+  Node& canvas = Node::Create("Canvas").AddComponent<Canvas>().node();
+  Node& bar = Node::Create("Bar", &canvas);
+  bar.anchorMin = {0, 0};
+  bar.anchorMax = {1, 0};
+  bar.pivot = {0.5f, 0};
+  bar.size = {-40, 100};
+  EXPECT_EQ(bar.WorldBounds(), (Rect{{40, 0}, {1240, 200}}));
+
+  Node& dot = Node::Create("Dot", &bar);
+  dot.position = {10, 0};
+  bar.rotation = 90;
+  EXPECT_LT((dot.WorldPosition() - Vec2{540, 20}).Length(), 0.01f);
+  dot.SetWorldPosition({100, 300});
+  EXPECT_LT((dot.WorldPosition() - Vec2{100, 300}).Length(), 0.01f);
+}
+
+TEST_F(SceneTest, AStillScreenIsNotDrawnAgain) {
+  host.visible = true;
+  Node& square = Node::Create("Square", &Node::Create("Canvas").AddComponent<Canvas>().node());
+  square.size = {50, 50};
+  square.AddComponent<Image>();
+  Frames(10);
+  EXPECT_EQ(host.framesPresented, 1);
+  square.position.x += 1;
+  Frames(10);
+  EXPECT_EQ(host.framesPresented, 2);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/reflect/declare.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "support/app_test.h"
+
+namespace engine {
+
+struct Parcel {
+  std::string name;
+  float weight = 0.1f;
+  std::vector<int> stops;
+};
+RECORD(Parcel) { FIELDS(name, weight, stops); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using StorageTest = AppTest;
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesOverARestartInAFileOnlyTheOwnerReads) {
+  Preferences::SetInt("Gold", 3);
+  Preferences::SetFloat("Volume", 1);
+  Preferences::SetString("Name", "送达");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Gold"), 3);
+  EXPECT_EQ(Preferences::GetFloat("Volume"), 1);
+  EXPECT_EQ(Preferences::GetString("Name"), "送达");
+  EXPECT_EQ(Preferences::GetInt("Volume", -1), -1);
+  EXPECT_EQ(fs::status(Preferences::File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(dataFolder).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNotOverwritten) {
+  WriteFileAtomically(Preferences::File(), R"({"Gold": 3)");
+  Restart();
+  Preferences::SetInt("Gold", Preferences::GetInt("Gold") + 1);
+  EXPECT_EQ(Preferences::GetInt("Gold"), 1);
+  EXPECT_EQ(ReadWholeFile(dataFolder / "preferences.json.damaged"), R"({"Gold": 3)");
+}
+
+TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
+  const fs::path file = temp / "saves/Setting";
+  WriteFileAtomically(file, "old");
+
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{10, before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  EXPECT_THROW(WriteFileAtomically(file, std::string(100, 'n')), std::system_error);
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_EQ(ReadWholeFile(file), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(RecordJsonTest, FieldsGoOutInTheirOrderAndWhatDoesNotFitIsRefused) {
+  EXPECT_EQ(ToJson(FromJson<Parcel>(R"({"stops":[1,2],"other":0,"name":"soup"})")),
+            R"({"name":"soup","weight":0.1,"stops":[1,2]})");
+  EXPECT_EQ(FromJson<Parcel>(R"({"NAME":"a"})").name, "");
+  EXPECT_EQ(FromJson<Parcel>(R"({"NAME":"a"})", {.ignoreCase = true}).name, "a");
+  for (const char* bad : {"", "[]", R"({"name":1})", R"({"stops":3})", R"({"name":"a")"}) {
+    EXPECT_THROW(FromJson<Parcel>(bad), std::exception) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace engine

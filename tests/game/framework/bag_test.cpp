@@ -1,0 +1,96 @@
+#include "in_mission.h"
+
+namespace Brisel1 {
+namespace {
+
+class BagTest : public InMission {
+ protected:
+  static BagItem& Add(const std::string& name, ItemType type = ItemType::Normal, bool floating = false) {
+    return *Bag().GetItem(ItemInfo{name, type}, floating);
+  }
+  void TapSlot(int index) {
+    Frames();
+    Tap(Bag().m_ItemList.at(index));
+  }
+};
+
+TEST_F(BagTest, TapsMoveTheSelectionAndDeletingTakesTheEarlierOfTwo) {
+  for (const char* name : {"a", "b", "a"}) Add(name);
+  TapSlot(1);
+  TapSlot(0);
+  EXPECT_EQ(Contents(), "*a b a ");
+  Bag().DeleteItem("a");
+  Bag().DeleteItem("absent");
+  EXPECT_FALSE(Bag().IsSelect("a"));
+  EXPECT_EQ(Add("c").m_Icon->node().scale.x, 1);  // the freed slot, without its mark
+  TapSlot(2);
+  TapSlot(2);
+  EXPECT_EQ(Contents(), "b a c ");
+}
+
+TEST_F(BagTest, TwoItemsCombineInEitherOrderAndAKeptOneIsNoLongerSelected) {
+  Bag().m_CombiInfos = {{"tool", false, "wood", true, {"BagM1Item1"}}};
+  for (const char* name : {"tool", "wood", "wood", "other"}) Add(name, ItemType::Combi);
+  for (const int slot : {3, 0}) TapSlot(slot);
+  EXPECT_EQ(Contents(), "*tool wood wood other ");
+  TapSlot(1);
+  EXPECT_EQ(Contents(), "tool wood other BagM1Item1 ");
+  for (const int slot : {1, 0}) TapSlot(slot);
+  EXPECT_EQ(Contents(), "tool other BagM1Item1 BagM1Item1 ");
+}
+
+TEST_F(BagTest, TheBigViewSplitsASplitItemButNotATip) {
+  Bag().m_SplitInfos = {{.m_Part1Name = "note", .m_CombiName = {"BagM1Item1"}},
+                        {.m_Part1Name = "box", .m_CombiName = {"BagM1Item1", "BagM1Item2"}}};
+  Add("note", ItemType::Tip);
+  Add("box", ItemType::Split);
+  Play("select note\ntap CSIcon");
+  EXPECT_EQ(Contents(), "*note box ");
+  Play("select box\ntap CSIcon\nexpect hidden CSBg");
+  EXPECT_EQ(Contents(), "note BagM1Item1 BagM1Item2 ");
+}
+
+TEST_F(BagTest, AFlightLeavesAloneASlotThatWasReusedMeanwhile) {
+  const BagItem& slot = Add("first", ItemType::Normal, true);
+  Wait(0.3s);
+  Bag().Clear();
+  EXPECT_EQ(&Add("still"), &slot);
+  EXPECT_TRUE(slot.m_Icon->enabled() && slot.m_Trigger->enabled());
+
+  Bag().Clear();
+  Add("flying", ItemType::Normal, true);
+  Wait(0.3s);  // the first flight would have landed by now
+  EXPECT_FALSE(slot.m_Icon->enabled());
+  Wait(0.3s);
+  TapSlot(0);
+  EXPECT_EQ(Contents(), "*flying ");
+}
+
+TEST_F(BagTest, MoreItemsThanFitAcrossCanAllBeReached) {
+  for (int i = 0; i < 12; ++i) Add(std::to_string(i));
+  Play("select 11\ndrag Shelf 200 0\ndrag Shelf 200 0\nselect 0");
+  EXPECT_TRUE(Bag().IsSelect("0"));
+  EXPECT_GE(Bag().m_SelectedItem->node().WorldBounds().Size().x, 64 * 720 / 640);
+}
+
+TEST_F(BagTest, ASkipCostsItsPriceOrOffersTheShop) {
+  int skips = 0;
+  Bag().ShowSkip(3, "SkipTest", [&] { ++skips; });
+  Play("pref Gold 2\nexpect text SkipBg X3\npress Btn_Skip\npress Btn_CWCancel\nexpect pref Gold 2");
+  Play("pref Gold 4\npress Btn_Skip\nexpect pref Gold 1\nexpect hidden SkipGo\npref SkipTest 1");
+  Bag().ShowSkip(3, "SkipTest", [&] { ++skips; });
+  Play("expect hidden SkipBg\npress Btn_Skip\nexpect pref Gold 1");
+  EXPECT_EQ(skips, 2);
+}
+
+TEST_F(BagTest, TheSettingsPanelPausesAndItsCountComesBackBelowAThousand) {
+  Play(
+      "pref Gold 1000\npress Btn_Setting\nexpect hidden Purse/Gold\npress Btn_Sound\npress Btn_CloseSetting");
+  Play("pref Gold 999\npress Btn_Setting\nexpect text Purse 999\nexpect pref Sound 0");
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("press Btn_Restart\nexpect ready");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace Brisel1

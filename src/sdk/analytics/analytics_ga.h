@@ -5,8 +5,7 @@
 
 #include "sdk/analytics/analytics_sinks.h"
 
-/// The entry for analytics events. They go to TalkingData and then to every registered sink. Main thread
-/// only.
+/// The entry for analytics events: they go to TalkingData, then to every sink. Main thread only.
 namespace Z_SDK::AnalyticsGA {
 
 void RegisterAnalytics(std::shared_ptr<IAnalytics> analytics);

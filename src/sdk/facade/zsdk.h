@@ -46,8 +46,7 @@ class ZSDK : public MonoSingleton<ZSDK> {
   /// While the check is on and the device is offline: an alert, once per run, whose only button quits.
   static void CheckAndShowNetworkError();
 
-  /// What the back key does: it is left to the advert networks, as some channels demand their own exit
-  /// dialog.
+  /// The back key. It is left to the advert networks, as some channels demand their own exit dialog.
   void ExitGame();
 
   // The native side's messages.

@@ -45,8 +45,7 @@ void InitRandomConfigUrl(const std::string& url);
 
 /// The draw of the selection, from a list that is not empty. It reseeds the game's chance from the clock.
 ItemRandomObject GetItemRandom3(const std::vector<ItemRandomObject>& itest);
-/// What it gives for the drawn number: the entry in whose share that lies, or on the edge of a share any
-/// entry.
+/// What it gives for a drawn number: the entry in whose share that lies; on the edge of a share, any.
 ItemRandomObject ItemAt(const std::vector<ItemRandomObject>& itest, int drawn);
 
 // These leave the game's chance alone.

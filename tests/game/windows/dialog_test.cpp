@@ -26,7 +26,7 @@ TEST_F(DialogTest, ASkipNeedsThreeGoldAndOtherwiseOffersTheShop) {
   const auto offer = [&] { OPEN_WINDOW(Window_CW).ShowSkip(7, [&] { ++skips; }, {}); };
   GameDataManager::SetGold(2);
   offer();
-  Play(R"(expect text CWContent Skip this for 7 gold? We won't tell.
+  Play(R"(expect text CWContent Skip this for 7 gold?\nWe won't tell.
           press Btn_CWYes
           expect text Window_CW Out of gold
           press Btn_CWYes

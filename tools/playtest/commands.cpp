@@ -119,7 +119,8 @@ Action Runner::ParseGameCommand(Line& line) {
 Action Runner::ParseRunCommand(Line& line) {
   if (line.Skip("restart")) return [this] { Relaunch({}); };
   if (line.Skip("config")) return [this, settings = line.Rest()] { Relaunch(settings); };
-  if (line.Skip("include")) return [this, file = line.Text()] { Include(file); };
+  if (line.Skip("include")) return [this, file = line.Text()] { Include(file, false); };
+  if (line.Skip("replay")) return [this, file = line.Text()] { Include(file, true); };
   if (line.Skip("shot")) return [this, name = line.Word()] { Shot(name); };
   if (line.Skip("dump")) return [this] { Dump(*options_.out); };
   return nullptr;

@@ -18,6 +18,17 @@ namespace {
 
 constexpr Seconds kBootLimit = 60s;
 
+/// Blanks the lines that a replay leaves out, so that the others keep their numbers.
+std::string ForReplay(const std::string& walkthrough) {
+  std::istringstream lines(walkthrough);
+  std::string kept;
+  for (std::string text; std::getline(lines, text); kept += '\n') {
+    Line line(text);
+    if (!line.Skip("mission") && !line.Skip("expect collect")) kept += text;
+  }
+  return kept;
+}
+
 }  // namespace
 
 Runner::Runner(host::HeadlessHost& host, Options options)
@@ -70,10 +81,11 @@ void Runner::Execute(Line line) {
   Fail("unknown command \"{}\"", line.Word());
 }
 
-void Runner::Include(const std::filesystem::path& file) {
+void Runner::Include(const std::filesystem::path& file, bool asReplay) {
   const std::filesystem::path path = (files_.back().parent_path() / file).lexically_normal();
   if (std::ranges::count(files_, path) > 0) Fail("{} includes itself", path.string());
-  Play(ReadWholeFile(path), path);
+  const std::string script = ReadWholeFile(path);
+  Play(asReplay ? ForReplay(script) : script, path);
 }
 
 void Runner::Shot(const std::string& name) {

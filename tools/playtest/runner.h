@@ -55,7 +55,8 @@ class Runner {
 
   void Execute(Line line);
   void Relaunch(const std::optional<std::string>& settings);
-  void Include(const std::filesystem::path& file);
+  /// `asReplay`: without the lines that start the mission and those that count on a first try.
+  void Include(const std::filesystem::path& file, bool asReplay);
   void Shot(const std::string& name);
   /// Null when the line does not go on with the words of such a command.
   engine::Action ParseInput(Line& line);

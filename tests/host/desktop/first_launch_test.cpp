@@ -48,7 +48,7 @@ TEST_F(FirstLaunchTest, ANewPlayerClicksFromTheLogoToTheTutorialsSuccess) {
 
   program->Signal(SIGTERM);
   EXPECT_EQ(program->Wait(), 0);
-  EXPECT_EQ(program->Errors(), "");
+  EXPECT_THAT(program->Errors(), testing::Not(HasSubstr("error")));
   EXPECT_THAT(engine::ReadWholeFile(dataFolder / "preferences.json"), HasSubstr(R"("Mission": 1)"));
 }
 

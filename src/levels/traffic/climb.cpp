@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
-#include "game/ui/ui_root.h"
 #include "levels/traffic/traffic_mission.h"
 
 namespace Brisel1 {
@@ -43,8 +42,7 @@ class Mission6 : public TrafficMission {
   }
 
   void Btn_SpriderMan() {
-    if (Use(kBooster)) return Succ();
-    UIRoot::Instance().ShowTop(kSlippingText);
+    if (Use(kBooster)) Succ();
   }
 
   void Btn_Car(int CarIndex) {
@@ -55,8 +53,6 @@ class Mission6 : public TrafficMission {
   }
 
  private:
-  static constexpr const char* kSlippingText = "2710";
-
   Routine Climb() {
     Play(effect_ManSucces);
     SetFlag("SetBagM6Item2");

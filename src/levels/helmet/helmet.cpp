@@ -85,6 +85,8 @@ class HelmetMission : public Level {
     }
   }
 
+  void Btn_Officer() { UIRoot::Instance().ShowTop("1211"); }
+
  protected:
   /// He has been given the order.
   virtual void SetOff() = 0;
@@ -169,7 +171,7 @@ class HelmetMission : public Level {
 
 COMPONENT(HelmetMission, Level) {
   FIELDS(Helmets, ManHelmet, HelmetIndex, Wheel, Fail2Expression1, Fail2Expression2, Officer, Load);
-  HANDLERS(Btn_Man, Btn_GiveItem);
+  HANDLERS(Btn_Man, Btn_GiveItem, Btn_Officer);
 }
 
 /// Position 2. Of two helmets, the cracked one does not count.

@@ -49,17 +49,19 @@ Routine Level::OpeningPulse() {
   FreeInput();
 }
 
+std::array<Graphic*, 3> Level::HintParts() const { return {ChatCover, Chat, ChatContent}; }
+
 Tween Level::PulseHint() {
   CompleteHint();
   Tween last = Sequence(*this);
-  for (Image* part : {ChatCover, Chat, ChatContent}) {
+  for (Graphic* part : HintParts()) {
     if (part) last = tween::Fade(part, 1, 1s).SetLoops(2, LoopType::Yoyo);
   }
   return last;
 }
 
 void Level::CompleteHint() const {
-  for (const Image* part : {ChatCover, Chat, ChatContent}) tween::Complete(part);
+  for (const Graphic* part : HintParts()) tween::Complete(part);
 }
 
 bool Level::HandOver(const std::string& order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Level : public MissionBase {
  public:
   // Each of these is optional, and binds to the node of its name.
   Ref<Cat> Man;
-  Ref<Image> Chat, ChatCover, ChatContent;  ///< the bubble and what is in it; they rest transparent
+  Ref<Image> Chat, ChatCover;  ///< the bubble and what is in it; they rest transparent
+  Ref<Graphic> ChatContent;    ///< likewise: a picture or a text
   Ref<Image> ManAnim;
   std::vector<SpritePtr> ManAnimSprites;  ///< his normal pose, and the one while he thinks of the order
 
@@ -56,6 +58,7 @@ class Level : public MissionBase {
   enum class Outcome { Open, Fail, Success };
 
   Routine Fail(const FailRow* fail);
+  std::array<Graphic*, 3> HintParts() const;
 
   Outcome outcome_ = Outcome::Open;
 };

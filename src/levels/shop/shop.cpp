@@ -90,7 +90,7 @@ class ShopMission : public Level {
   }
 
   void RepeatList() const {
-    for (Image* part : {Chat, ChatContent}) {
+    for (Graphic* part : std::array<Graphic*, 2>{Chat, ChatContent}) {
       tween::Fade(part, 1, 1s).SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear);
     }
   }

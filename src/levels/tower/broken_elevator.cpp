@@ -1,4 +1,5 @@
 #include "engine/reflect/declare.h"
+#include "game/ui/ui_root.h"
 #include "levels/tower/tower_mission.h"
 
 namespace Brisel1 {
@@ -44,6 +45,8 @@ class Mission9 : public TowerMission {
     } else if (Use(kWrongWire)) {
       Install(RedLine, false);
       SetFlag("SetBagM9Item3");
+    } else if (BadBlueLine->enabled()) {
+      UIRoot::Instance().ShowTop(kNeedsWireText);
     }
   }
 
@@ -58,6 +61,7 @@ class Mission9 : public TowerMission {
   static constexpr const char* kScrewdriver = "BagM9Item1";
   static constexpr const char* kRightWire = "BagM9Item2";
   static constexpr const char* kWrongWire = "BagM9Item3";
+  static constexpr const char* kNeedsWireText = "3102";
 
   std::string FireDoorFlag() const { return "FireDoorOpen" + std::to_string(Index); }
 

@@ -29,6 +29,7 @@ class DogMission : public Level {
     if (key == "M12Flower") {
       Play(effect_bigmom);
       Swap(Watcher, BigMom);
+      Leave(BtnGo);
       Man->ChangeSprite("courier_shock");
     } else {
       Play(effect_ManCry);
@@ -78,8 +79,8 @@ class DogMission : public Level {
 };
 
 COMPONENT(DogMission, Level) {
-  FIELDS(ManAfraid, ManThrow, ManThrowLeg, ManThrowBall, BtnGo, Flowers, Watcher, BigMom, Dog, DogEat, DogBone,
-         DogWish, DogBarks, DogChase);
+  FIELDS(ManAfraid, ManThrow, ManThrowLeg, ManThrowBall, BtnGo, Flowers, Watcher, BigMom, Dog, DogEat,
+         DogBone, DogWish, DogBarks, DogChase);
   HANDLERS(Btn_Flower);
 }
 
@@ -170,20 +171,23 @@ class Mission12 : public DogMission {
       UIRoot::Instance().ShowTop(kStillOnDuty);
     } else if (Use("BagM12Item4")) {
       DoFail("M12DogBaseball");
+    } else {
+      UIRoot::Instance().ShowTop(DogEat->color.a > 0 ? kStillOnDuty : kWiserNow);
     }
   }
 
   void Btn_Go() { Go("SetBagM12Item1", 2.5s); }
 
  private:
-  static constexpr const char *kTooQuick = "3310", *kStillOnDuty = "3312";
+  static constexpr const char *kTooQuick = "3310", *kStillOnDuty = "3312", *kWiserNow = "3313";
 
   struct Hole {
     Image *mouse, *dizzy, *ballSpot;
   };
 
   Hole HoleAt(int index) const {
-    return index == 1 ? Hole{BtnMouse1, MouseDizzy1, PutBaseBall1} : Hole{BtnMouse2, MouseDizzy2, PutBaseBall2};
+    return index == 1 ? Hole{BtnMouse1, MouseDizzy1, PutBaseBall1}
+                      : Hole{BtnMouse2, MouseDizzy2, PutBaseBall2};
   }
 
   Routine ChaseMouse() {

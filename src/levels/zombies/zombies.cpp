@@ -1,5 +1,6 @@
 #include "engine/reflect/declare.h"
 #include "game/bag/window_bag.h"
+#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
@@ -76,7 +77,8 @@ class Mission24 : public ZombieMission {
 
   void Btn_Zombies() {
     if (Use("BagM8Item2")) return DoFail("M8AttackZombies");
-    if (Use("BagM8Item1")) HopOff();
+    if (!Use("BagM8Item1")) return UIRoot::Instance().ShowTop(kStarving);
+    HopOff();
   }
 
   void Btn_Man() {
@@ -91,6 +93,8 @@ class Mission24 : public ZombieMission {
   }
 
  private:
+  static constexpr const char* kStarving = "2510";
+
   Routine HopOff() {
     BlockInput();
     SetFlag("ZombiesLeave");
@@ -112,6 +116,7 @@ COMPONENT(Mission24, ZombieMission) {
 class Mission8 : public ZombieMission {
  public:
   Ref<Node> ManZombies, BtnManZombies, ManZombiesShadow;  ///< the courier in his costume
+  Ref<Node> Carried;                                      ///< the order in his hand
   Ref<Node> GroomZombie, BrideZombie;
   Ref<Image> SetBagM8Item2;  ///< the shop window, out of reach while the groom stands at it
   Ref<Node> CustomerAngry;
@@ -123,6 +128,8 @@ class Mission8 : public ZombieMission {
       DoFail("M8AttackZombies");
     } else if (Use("BagM8Item3") || Use("BagM8Item6")) {
       DoFail("M8AttackZombies2");
+    } else {
+      UIRoot::Instance().ShowTop(kNoBouquet);
     }
   }
 
@@ -138,6 +145,7 @@ class Mission8 : public ZombieMission {
   void Btn_ManZombie() {
     if (!HandOver("BagM8Item1")) return;
     Play(effect_ManSucces);
+    Enter(Carried);
     tween::Move(ManZombies, {440, -180}, 2s).SetEase(Ease::Linear);
     Hop(BtnManZombies, ManZombiesShadow);
     After(*this, 2.5s, [this] { Succ(); });
@@ -146,6 +154,8 @@ class Mission8 : public ZombieMission {
   void Btn_GlassBroken() { Play(effect_GlassBroken); }
 
  private:
+  static constexpr const char* kNoBouquet = "2913";
+
   Routine Wedding() {
     BlockInput();
     Swap(Zombies, BrideZombie);
@@ -179,7 +189,8 @@ class Mission8 : public ZombieMission {
 };
 
 COMPONENT(Mission8, ZombieMission) {
-  FIELDS(ManZombies, BtnManZombies, ManZombiesShadow, GroomZombie, BrideZombie, SetBagM8Item2, CustomerAngry);
+  FIELDS(ManZombies, BtnManZombies, ManZombiesShadow, Carried, GroomZombie, BrideZombie, SetBagM8Item2,
+         CustomerAngry);
   HANDLERS(Btn_Zombies, Btn_Man, Btn_ManZombie, Btn_GlassBroken);
 }
 

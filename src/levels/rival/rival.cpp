@@ -26,6 +26,7 @@ class Mission14 : public Level {
   Ref<Node> BlueManLeg, BlueManSpriderLeg, BlueManMask, BlueManRunOutMask;
   Ref<Image> BlueManBox, BlueManRunOutBox;
   std::vector<Ref<Image>> BlueManFailChat;
+  Ref<Node> Customer;  ///< at her window
   Ref<Node> ManFight, MenFallen;
   Ref<Image> Boxes;                    ///< the next box
   std::vector<SpritePtr> BoxesSprite;  ///< plain, masked
@@ -159,6 +160,7 @@ class Mission14 : public Level {
 
   /// Off stage, the customer has opened the door to a gecko.
   void Complaint() {
+    Leave(Customer);
     Play(effect_WomanAngry);
     for (const Ref<Image>& part : BlueManFailChat) {
       // Aiming at twice full opacity holds the bubble for a second.
@@ -209,7 +211,7 @@ COMPONENT(Mission14, Level) {
   FIELDS(PanelMask, ManAtRest, ManSad, ManSadMask, ManLeg, ManBoxLeg, ManRun, ManBody, ManBox, ManMask,
          ManBodySprites, BlueMan, BlueManRun, BlueManBackRun, BlueManRunOutSence, BlueManLeg,
          BlueManSpriderLeg, BlueManMask, BlueManRunOutMask, BlueManBox, BlueManRunOutBox, BlueManFailChat,
-         ManFight, MenFallen, Boxes, BoxesSprite, SpareBox);
+         ManFight, MenFallen, Customer, Boxes, BoxesSprite, SpareBox);
   HANDLERS(Btn_Boxes, Btn_Man, Btn_BlueMan);
 }
 

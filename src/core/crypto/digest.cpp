@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <stdexcept>
 
@@ -23,7 +24,18 @@ std::string HexDigest(const EVP_MD* algorithm, std::string_view bytes) {
 
 std::string Md5Hex(std::string_view bytes) { return HexDigest(EVP_md5(), bytes); }
 
+std::string Sha1Hex(std::string_view bytes) { return HexDigest(EVP_sha1(), bytes); }
+
 std::string Sha256Hex(std::string_view bytes) { return HexDigest(EVP_sha256(), bytes); }
+
+std::string HmacSha1Hex(std::string_view key, std::string_view bytes) {
+  std::string code(EVP_MD_get_size(EVP_sha1()), '\0');
+  if (!HMAC(EVP_sha1(), key.data(), openssl::Size(key), openssl::In(bytes), bytes.size(), openssl::Out(code),
+            nullptr)) {
+    throw std::runtime_error("the digest is not available");
+  }
+  return ToHex(code);
+}
 
 std::string ToHex(std::string_view bytes) {
   std::string digits;

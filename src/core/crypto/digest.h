@@ -7,9 +7,11 @@
 
 namespace Zelvik {
 
-// Both as lower-case hexadecimal digits.
+// All as lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
+std::string Sha1Hex(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
+std::string HmacSha1Hex(std::string_view key, std::string_view bytes);
 
 /// Lower case.
 std::string ToHex(std::string_view bytes);

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/storage/sealed_files.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,8 @@ std::string ReadWholeFile(const fs::path& file) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  if (IsSealed(file))
+    return LogInfo(file.string() + " was restored, and stays as it is until the next start");
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   const std::string failure = "Cannot write " + file.string();
   // One fixed name, so that crashes leave no more than one draft behind.

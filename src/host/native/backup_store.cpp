@@ -1,0 +1,88 @@
+#include "host/native/backup_store.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "engine/app/app.h"
+#include "engine/bridge/bridge.h"
+#include "sdk/cloud/backup/archive_util.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+fs::path Folder() { return (absolute(App::Current().folders().data) / "backups").lexically_normal(); }
+
+/// The list has no way to quote its separators.
+bool CanBeListed(const fs::path& path) { return path.string().find_first_of(",#") == std::string::npos; }
+
+fs::path BackupAt(const NativeArgs& args) {
+  const fs::path path = fs::path(args.at(0).AsString()).lexically_normal();
+  if (path.parent_path() != Folder() || !is_regular_file(path)) {
+    throw NativeError(path.string() + " is not a backup");
+  }
+  return path;
+}
+
+NativeValue CheckPermissions(const NativeArgs&) {
+  std::error_code shownByAccess;
+  create_directories(Folder(), shownByAccess);
+  return CanBeListed(Folder()) && access(Folder().c_str(), R_OK | W_OK | X_OK) == 0;
+}
+
+NativeValue Keep(const NativeArgs& args) {
+  const fs::path archive = args.at(0).AsString();
+  create_directories(Folder());
+  last_write_time(archive, std::chrono::file_clock::from_sys(App::Current().host().WallClock()));
+  rename(archive, Folder() / archive.filename());
+  return {};
+}
+
+NativeValue List(const NativeArgs&) {
+  std::vector<std::string> entries;
+  for (const fs::directory_entry& file : fs::directory_iterator(Folder())) {
+    if (!file.is_regular_file() || file.path().extension() != ".zip" || !CanBeListed(file)) continue;
+    const auto made = floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(file.last_write_time()));
+    entries.push_back(fmt::format("{}#{}", file.path().string(), made.time_since_epoch().count()));
+  }
+  return fmt::to_string(fmt::join(entries, ","));
+}
+
+NativeValue Delete(const NativeArgs& args) {
+  remove(BackupAt(args));
+  return {};
+}
+
+/// A backup can be read where it is.
+NativeValue Recover(const NativeArgs& args) {
+  BackupAt(args);
+  return {};
+}
+
+NativeObject::Method Native(NativeValue (*method)(const NativeArgs&)) {
+  return [method](const NativeArgs& args) {
+    try {
+      return method(args);
+    } catch (const fs::filesystem_error& error) {
+      throw NativeError(error.what());
+    }
+  };
+}
+
+}  // namespace
+
+void RegisterBackupStore() {
+  Bridge::Register(Z_SDK::ArchiveUtil::javaClass,
+                   NativeObject::Make({
+                       {"init", [](const NativeArgs&) { return NativeValue(); }},
+                       {"CheckPermissions", Native(CheckPermissions)},
+                       {"BakArchiv", Native(Keep)},
+                       {"GetArchivList", Native(List)},
+                       {"DelArchiv", Native(Delete)},
+                       {"RecoverArchiv", Native(Recover)},
+                   }));
+}
+
+}  // namespace host

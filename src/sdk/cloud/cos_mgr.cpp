@@ -1,0 +1,141 @@
+#include "sdk/cloud/cos_mgr.h"
+
+#include "core/log/log.h"
+#include "core/platform/channel.h"
+#include "core/timers/time_mgr.h"
+#include "core/tools/device_tools.h"
+#include "core/user/user_data.h"
+#include "engine/base/log.h"
+#include "sdk/cloud/cos_const.h"
+#include "sdk/cloud/cos_tips.h"
+#include "sdk/cloud/cos_transfers.h"
+#include "sdk/cloud/save_paths.h"
+
+namespace Z_SDK {
+namespace {
+
+constexpr float kLoadingGuardSeconds = 30;
+
+template <class Record>
+void Direct(Record& record, const char* region, const CloudBucket& to) {
+  record.region = region;
+  record.bucket = to.bucket;
+  record.url = to.keyUrl;
+}
+
+/// In one step on the main thread, so that the play-time counter cannot write the old record over it.
+CosRet AdoptUserRecord(const std::filesystem::path& downloaded) {
+  std::error_code error;
+  create_directories(SavePaths::SdkFolder(), error);
+  rename(downloaded, SavePaths::UserRecord(), error);
+  if (error) return {-1, error.message()};
+  UserData::GetData(/*reload=*/true);
+  return {};
+}
+
+}  // namespace
+
+void CosMgr::Init(CosProjectName /*projectName*/, std::string dataPath, CosRegionType regionType) {
+  if (isInit()) return;
+  config_ = CosArgsConfig{.projectName = "other", .dataPath = std::move(dataPath)};
+  if (regionType == CosRegionType::EN) {
+    Direct(*config_, CloudSettings::kHongKongRegion, CloudSettings::Load().hongKong);
+  } else {
+    Direct(*config_, CloudSettings::kChinaRegion, CloudSettings::Load().china);
+  }
+}
+
+void CosMgr::Init(CosProjectName projectName) {
+  const bool abroad = Tools::Channel() == ChannelID::GooglePlay || Tools::Channel() == ChannelID::IOS_EN;
+  Init(projectName, SavePaths::SdkFolder(), abroad ? CosRegionType::EN : CosRegionType::CN);
+}
+
+bool CosMgr::IsReady() const {
+  if (!isInit()) LogInfo("Cos 还未 初始化!");
+  return isInit();
+}
+
+template <class Callback>
+void CosMgr::RunGuarded(void (*transfer)(const CosArgs&, Callback), CosArgs::Type type,
+                        const std::string& unionID, bool showLoading, Callback callback) {
+  if (!IsReady()) return;
+  CosArgs args(*config_, type);
+  args.unionID = unionID;
+  args.showLoading = showLoading;
+  AddTimerHideLoading();
+  transfer(args, [this, callback = std::move(callback)](const auto& result) {
+    RemoveHideLoading();
+    if (callback) callback(result);
+  });
+}
+
+void CosMgr::HeadData(const std::string& unionID, CosHeadCallback headAction, bool showLoading) {
+  RunGuarded(CosHeadData::Head, CosArgs::Type::Data, unionID, showLoading, std::move(headAction));
+}
+
+void CosMgr::PutData(const std::string& unionID, CosCallback putAction, bool showLoading) {
+  RunGuarded(CosPutData::PutObject, CosArgs::Type::Data, unionID, showLoading, std::move(putAction));
+}
+
+void CosMgr::GetData(const std::string& unionID, CosCallback getAction, bool showLoading) {
+  RunGuarded(CosGetData::GetData, CosArgs::Type::Data, unionID, showLoading, std::move(getAction));
+}
+
+void CosMgr::PutLogData(const std::string& unionID, CosCallback putAction) {
+  RunGuarded(CosPutData::PutObject, CosArgs::Type::CrashLog, unionID, true, std::move(putAction));
+}
+
+CosArgs CosMgr::UserRequest() const {
+  CosArgs args(*config_, CosArgs::Type::User);
+  args.unionID = Tools::GetTkID();
+  args.showLoading = false;
+  return args;
+}
+
+void CosMgr::PutUser() {
+  if (!IsReady()) return;
+  CosArgs args = UserRequest();
+  Direct(args, CloudSettings::kChinaRegion, CloudSettings::Load().china);
+  args.updateFilePath = SavePaths::UserRecord();
+  CosPutData::PutObject(args, {});
+}
+
+void CosMgr::GetUser(CosCallback getAction) {
+  if (!IsReady()) return;
+  CosArgs args = UserRequest();
+  Direct(args, CloudSettings::kChinaRegion, CloudSettings::Load().china);
+  Log::i("====TkID:" + args.unionID);
+  args.savePathDir = CosConst::downlocalDir();
+  args.savedFileName = SavePaths::UserRecord().filename();
+  CosGetData::GetData(args,
+                      [getAction, file = args.savePathDir / args.savedFileName](const CosRet& download) {
+                        const CosRet result = download.IsSuc() ? AdoptUserRecord(file) : download;
+                        if (getAction) getAction(result);
+                      });
+}
+
+void CosMgr::HeadUser(CosHeadCallback headAction) {
+  if (IsReady()) return CosHeadData::Head(UserRequest(), std::move(headAction));
+  if (headAction) headAction(CosHeadRet(-1, -1, "Cos 未初始化"));
+}
+
+void CosMgr::PutBugData(CosCallback putAction) {
+  CosArgs args(config_.value_or(CosArgsConfig()), CosArgs::Type::BugData);
+  Direct(args, CloudSettings::kHongKongRegion, CloudSettings::Load().bugData);
+  args.unionID = UserData::GetData().deviceID;
+  args.showLoading = false;
+  CosPutData::PutObject(args, std::move(putAction));
+}
+
+void CosMgr::AddTimerHideLoading() {
+  const TaskCallback hide(this, &CosMgr::RemoveHideLoading);
+  TimeMgr::Instance().RemoveTask(hide);
+  TimeMgr::Instance().AddTask(kLoadingGuardSeconds, false, hide);
+}
+
+void CosMgr::RemoveHideLoading() {
+  CosTips::Instance().HideLoading();
+  TimeMgr::Instance().RemoveTask({this, &CosMgr::RemoveHideLoading});
+}
+
+}  // namespace Z_SDK

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "sdk/cloud/cos_args.h"
+
+/// The exchange with the key service. Main thread only.
+namespace Z_SDK::CosToken {
+
+/// Receives the request with its temporary key, object key and local file; null when anything failed.
+using Callback = std::function<void(const CosArgs*)>;
+
+/// A `cosBytesType` of "put" asks for the right to upload, any other for the right to download.
+void GetToken(const CosArgs& args, const std::string& cosBytesType, Callback onAction);
+/// The same when the time is known.
+void PostMsg(int serverTime, CosArgs args, const std::string& cosBytesType, Callback onAction);
+
+void LogMsg(std::string_view msg);
+
+}  // namespace Z_SDK::CosToken

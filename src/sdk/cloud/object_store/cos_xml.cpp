@@ -1,0 +1,102 @@
+#include "sdk/cloud/object_store/cos_xml.h"
+
+#include <fmt/core.h>
+
+#include <pugixml.hpp>
+
+#include "core/threads/workers.h"
+#include "engine/base/log.h"
+#include "engine/net/http_transport.h"
+#include "engine/net/web_form.h"
+#include "engine/storage/files.h"
+
+namespace Z_SDK {
+namespace {
+
+constexpr Seconds kTimeOut = 120s;
+
+std::string UrlPath(const std::string& key) {
+  std::string path = "/";
+  for (const char c : key) path += c == '/' ? "/" : UrlEscape({&c, 1});
+  return path;
+}
+
+/// The answer to a HEAD, or one from a proxy, has no XML.
+CosServerException ServerError(const HttpResponse& response) {
+  pugi::xml_document document;
+  document.load_buffer(response.body.data(), response.body.size());
+  const pugi::xml_node error = document.child("Error");
+  return {response.status, error.child_value("Code"),
+          error.child("Message").text().as_string(response.error.c_str())};
+}
+
+CosXml::Outcome Conclude(const HttpResponse& response, const std::filesystem::path& file) {
+  if (response.result == HttpResult::ProtocolError) return ServerError(response);
+  if (!response.ok()) return CosClientException{CosClientException::NetworkError, response.error};
+  const CosResult result{response.status, fmt::format("HTTP status {}", response.status)};
+  try {
+    if (result.IsSuccessful() && !file.empty()) WriteFileAtomically(file, response.body);
+  } catch (const std::system_error& error) {
+    return CosClientException{CosClientException::IoError, error.what()};
+  }
+  return result;
+}
+
+}  // namespace
+
+struct CosXml::Request {
+  std::string bucket, key;
+  HttpRequest http;
+  std::filesystem::path file;  ///< for the answer's body; empty for none
+};
+
+void CosXml::HeadObject(const std::string& bucket, const std::string& key, Callback done) const {
+  Send({bucket, key, {.method = "HEAD"}}, std::move(done));
+}
+
+void CosXml::GetObject(const std::string& bucket, const std::string& key, std::filesystem::path file,
+                       Progress progress, Callback done) const {
+  Send({bucket, key, {.method = "GET", .onProgress = std::move(progress)}, std::move(file)}, std::move(done));
+}
+
+void CosXml::PutObject(const std::string& bucket, const std::string& key, std::string bytes,
+                       Progress progress, Callback done) const {
+  Send({bucket, key, {.method = "PUT", .body = std::move(bytes), .onProgress = std::move(progress)}},
+       std::move(done));
+}
+
+std::string CosXml::ObjectUrl(const std::string& bucket, const std::string& key) const {
+  return "https://" + HostOf(bucket) + UrlPath(key);
+}
+
+std::string CosXml::HostOf(const std::string& bucket) const {
+  return fmt::format("{}.cos.{}.{}", bucket, config_.region, config_.domain);
+}
+
+void CosXml::Send(Request request, Callback done) const {
+  if (request.bucket.empty() || config_.domain.empty()) {
+    return Workers::Start([done = std::move(done)](std::stop_token) {
+      done(CosClientException{CosClientException::InvalidArgument, "The bucket or the domain is not set"});
+    });
+  }
+
+  const std::string host = HostOf(request.bucket);
+  HttpRequest& http = request.http;
+  CosCredential::SignedHeaders signedHeaders{{"host", host}};
+  if (http.method == "PUT") signedHeaders["content-length"] = std::to_string(http.body.size());
+  http.url = "https://" + (config_.endpoint.empty() ? host : config_.endpoint) + UrlPath(request.key);
+  http.timeOut = kTimeOut;
+  http.headers = {{"Host", host},
+                  {"Authorization", provider_->Sign(http.method, "/" + request.key, signedHeaders)},
+                  {"x-cos-security-token", provider_->token}};
+
+  Workers::Start([request = std::move(request), done = std::move(done), transport = HttpTransport(),
+                  isDebugLog = config_.isDebugLog](std::stop_token stop) {
+    const HttpResponse response = transport.Fetch(request.http, stop);
+    if (stop.stop_requested()) return;
+    if (isDebugLog) LogInfo(fmt::format("{} {}: {}", request.http.method, request.http.url, response.status));
+    done(Conclude(response, request.file));
+  });
+}
+
+}  // namespace Z_SDK

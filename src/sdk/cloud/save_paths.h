@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/files/file_util.h"
+
+/// The places that archives are made from and restored to.
+namespace Z_SDK::SavePaths {
+
+/// The game's own save files and the preferences lie directly in it.
+inline std::filesystem::path DataFolder() { return FileUtil::PersistentDataPath(); }
+/// The service layer's state: the user record, the key-value store and the crash logs.
+inline std::filesystem::path SdkFolder() { return DataFolder() / "zelvik"; }
+inline std::filesystem::path UserRecord() { return SdkFolder() / "zelvik.data"; }
+
+}  // namespace Z_SDK::SavePaths

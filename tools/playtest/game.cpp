@@ -54,7 +54,14 @@ std::optional<int> CurrentMission() {
 }
 
 void StartMission(int position) {
-  WindowManager::Instance().CloseWindow(WindowName::Window_Result);
+  // Nothing that pauses the game or covers it can be open when a player starts a mission.
+  using enum WindowName;
+  WindowManager& windows = WindowManager::Instance();
+  for (const WindowName name : {Window_CW, Window_Store, Window_Pause, Window_AlreadyBuyTip, Window_Setting,
+                                Window_Collect, Window_Result}) {
+    if (windows.IsShown(name)) windows.CloseWindow(name);
+  }
+  if (windows.IsShown(Window_Bag)) Bag().Btn_CloseSetting();
   GameManager::Instance().StartMission(static_cast<MissionName>(position - 1));
 }
 

@@ -21,7 +21,7 @@ std::string Outcome();
 
 /// The play position, from 1; nothing at the title.
 std::optional<int> CurrentMission();
-/// Closes the result window first, as its buttons do.
+/// Closes the windows over the game first, as their buttons do.
 void StartMission(int position);
 
 Target SourceOf(const std::string& item);

@@ -71,7 +71,7 @@ void UIRoot::MakeAnimations() {
                                    .Insert(2s, tween::Fade(m_FloatingText, 0, 1s))
                                    .OnComplete([this] { m_FloatingBg->SetActive(false); }));
   m_PopScaleTweener = Reusable(tween::Scale(m_PopPanel, 1, 0.25s).SetEase(Ease::OutBack));
-  Reusable(tween::Scale(m_ClickTrans, 1, 0.15s).SetLoops(2, LoopType::Yoyo));
+  Reusable(tween::Scale(m_ClickTrans, 1, 0.15s).SetLoops(2, LoopType::Yoyo).InRealTime());
   m_FadeLoadingTweener = Reusable(Tween(
       *m_LoadingBg, 0.5s, [this] { return [this](float t) { m_LoadingBg->color = kBlack.WithAlpha(t); }; }));
 }
@@ -94,7 +94,7 @@ void UIRoot::Update() {
 }
 
 void UIRoot::ShowClickEffect() {
-  if (Time::Scale() == 0 || !HitTest(Input::PointerPosition(), *m_UIGraphicRaycast).empty()) return;
+  if (!HitTest(Input::PointerPosition(), *m_UIGraphicRaycast).empty()) return;
   m_ClickTrans->SetWorldPosition(Input::PointerPosition());
   tween::Restart(m_ClickTrans);
 }

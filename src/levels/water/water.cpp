@@ -1,0 +1,134 @@
+#include <algorithm>
+
+#include "engine/reflect/declare.h"
+#include "game/ui/ui_root.h"
+#include "levels/common/level.h"
+
+namespace Brisel1 {
+
+/// Position 16. A long walk through the desert, during which the player keeps the courier shaded and watered.
+class Mission5 : public Level {
+ public:
+  Ref<PlayFrameBySprites> ManSprites;
+  Ref<Node> M5BG;  ///< the landscape with all that stands in it, the courier too
+  Ref<Image> Sun, ManTiredShadow, Umbrella, ShadowImage;
+  std::vector<Ref<Image>> ManAnimItem;  ///< what goes with him while he is on his feet
+  Ref<Node> ManFailUmbrella, ManFailNoUmbrella;
+  Ref<Image> FailUmbrella, FailShadow;
+  Ref<Image> WaterImage;
+  Ref<Node> WaterCount;
+
+  void LateUpdate() override {
+    if (!IsRun || IsDecided()) return;
+    WaterBar -= Time::Delta() * WaterSpeed;
+    WaterImage->fillAmount = Lerp(WaterImage->fillAmount, WaterBar / kFull, kBarEasing);
+    if (WaterBar < kDry) return Collapse();
+    PlayTime -= Seconds(Time::Delta());
+    if (PlayTime < 0s) Pant();
+  }
+
+  void Btn_Man() {
+    CompleteHint();
+    if (Use("BagM5Item3")) return Drink();
+    if (IsRun) {
+      if (Use("BagM5Item2")) OpenUmbrella();
+    } else if (Use("BagM5Item1")) {
+      SetOff();
+    } else {
+      if (Selected("BagM5Item2")) UIRoot::Instance().ShowTop(kNotYetText);
+      PulseHint();
+    }
+  }
+
+  void Btn_AddWater() {
+    if (++WaterNumber >= kBottles) SetFlag("GetBagM5Item3");
+  }
+
+ private:
+  // Three bottles last the walk in the shade, but not in the sun.
+  static constexpr int kBottles = 3;
+  static constexpr float kFull = 10, kDry = 0.1f, kBottle = 3;
+  static constexpr float kThirstInSun = 1.8f, kThirstInShade = 1.3f;  ///< per second
+  static constexpr float kBarEasing = 0.5f;                           ///< of the gap, per frame
+  static constexpr Seconds kPantInterval = 2s;
+  static constexpr const char* kNotYetText = "2610";
+
+  /// The input stays open on the way.
+  Routine SetOff() {
+    Play(effect_ManSucces);
+    Pant();
+    SetFlag("UseBagM5Item1");
+    IsRun = true;
+    Visiable(ManTiredShadow);
+    Enter(WaterCount);
+    tween::Move(M5BG, {-160, 0}, 10s);
+    WalkOut({500, -86}, 12s);
+    co_await 3s;
+    tween::Fade(Sun, 0.3f, 1s).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  }
+
+  void Pant() {
+    Play(effect_ManTired);
+    PlayTime = kPantInterval;
+  }
+
+  void Drink() {
+    Play(effect_DrinkWater);
+    WaterBar = std::min(WaterBar + kBottle, kFull);
+  }
+
+  void OpenUmbrella() {
+    SetFlag("UseBagM5Item2");
+    Visiable(Umbrella);
+    Visiable(ShadowImage);
+    InVisiable(ManTiredShadow);
+    // The walk in the shade follows his two still poses.
+    ManSprites->m_SpriteList.assign(ManAnimSprites.begin() + 2, ManAnimSprites.end());
+    WaterSpeed = kThirstInShade;
+  }
+
+  void Collapse() {
+    WaterImage->fillAmount = WaterBar = 0;
+    Man->RunStop();
+    DoFail(Flag("UseBagM5Item2") ? "M5NoWater" : "M5NoUmbrella");
+  }
+
+  Routine Tableau(std::string key) override {
+    Play(effect_fall);
+    InVisiable(ManTiredShadow);
+    ManAnim->SetEnabled(false);
+    for (Image* item : ManAnimItem) item->SetEnabled(false);
+    if (key == "M5NoWater") {
+      Enter(ManFailUmbrella);
+      Visiable(FailUmbrella);
+      Visiable(FailShadow);
+    } else {
+      Enter(ManFailNoUmbrella);
+    }
+    KeepInView();
+    co_await 1s;
+  }
+
+  /// On his last steps he is half off the screen.
+  void KeepInView() {
+    constexpr float kRightmost = 190;
+    const float x = Man->node().position.x;
+    if (M5BG->position.x + x <= kRightmost) return;
+    tween::Pause(M5BG);
+    tween::MoveX(M5BG, kRightmost - x, 0.3s);
+  }
+
+  float WaterBar = kFull;
+  float WaterSpeed = kThirstInSun;
+  Seconds PlayTime = kPantInterval;
+  bool IsRun = false;
+  int WaterNumber = 0;
+};
+
+COMPONENT(Mission5, Level) {
+  FIELDS(ManSprites, M5BG, Sun, ManTiredShadow, Umbrella, ShadowImage, ManAnimItem, ManFailUmbrella,
+         ManFailNoUmbrella, FailUmbrella, FailShadow, WaterImage, WaterCount);
+  HANDLERS(Btn_Man, Btn_AddWater);
+}
+
+}  // namespace Brisel1

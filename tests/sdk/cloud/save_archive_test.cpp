@@ -1,0 +1,164 @@
+#include <random>
+
+#include "cloud_test.h"
+#include "core/store/kv_data.h"
+#include "core/store/sql_mgr.h"
+#include "core/user/user_data.h"
+#include "engine/storage/preferences.h"
+#include "support/shell.h"
+
+namespace {
+
+using namespace Z_SDK;
+using namespace testing;
+namespace fs = std::filesystem;
+
+class SaveArchive : public CloudTest {
+ protected:
+  SaveArchive() { Connect(); }
+
+  Files StagedFiles() {
+    const TempFolder folder;
+    Shell("unzip -q " + staged.string() + " -d " + folder.path().string());
+    return FilesIn(folder.path());
+  }
+  /// As if an archive of these files had been downloaded.
+  void Download(const Files& files) {
+    const TempFolder folder;
+    WriteFiles(folder.path(), files);
+    create_directories(downloaded.parent_path());
+    fs::remove(downloaded);
+    Shell("cd " + folder.path().string() + " && /usr/bin/python3 -m zipfile -c " + downloaded.string() +
+          " *");
+  }
+  Files Save() const { return FilesIn(dataFolder, "cos_temp"); }
+  void OpenDatabase() {
+    KvDataConfig::Instance().saveType = KvDataSaveType::Sql;
+    KvData::Open();
+    AwaitDatabase();
+  }
+  void AwaitDatabase() {
+    ASSERT_TRUE(StepUntil([] { return SqlMgr::Instance().isInit(); }));
+  }
+};
+
+TEST_F(SaveArchive, HoldsTheServiceFolderOrElseTheLooseFiles) {
+  WriteFiles(dataFolder, {{"Setting", "s"}, {"other/x", "x"}, {"cos_temp/put/waitzipfolder/stale", "x"}});
+  ASSERT_TRUE(Zip());
+  EXPECT_EQ(StagedFiles(), (Files{{"Setting", "s"}}));
+
+  WriteFiles(dataFolder / "zelvik", {{"a", "1"}, {"data/b", "2"}});
+  ASSERT_TRUE(Zip());
+  EXPECT_EQ(StagedFiles(), (Files{{"a", "1"}, {"data/b", "2"}}));
+  EXPECT_THAT(FilesIn(dataFolder / "cos_temp"), ElementsAre(testing::Key("put/putdata.zip")));
+
+  Boot();
+  Cloud().Init(CosMgr::CosProjectName::other, "other", CosMgr::CosRegionType::CN);
+  ASSERT_TRUE(Zip());
+  EXPECT_EQ(StagedFiles(), (Files{{"x", "x"}}));
+}
+
+TEST_F(SaveArchive, OneByteOverTheLimitIsRefused) {
+  // Noise does not shrink, so the archive grows with it byte for byte.
+  const auto zipNoise = [&](std::size_t size) {
+    std::string noise(size, '\0');
+    std::ranges::generate(noise, std::mt19937());
+    WriteFileAtomically(dataFolder / "zelvik/noise", noise);
+    return Zip();
+  };
+  zipNoise(1'023'000);
+  const std::size_t fitting = 1'023'000 + 1'024'000 - file_size(staged);
+  EXPECT_TRUE(zipNoise(fitting));
+  ASSERT_EQ(file_size(staged), 1'024'000);
+  EXPECT_FALSE(zipNoise(fitting + 1));
+}
+
+TEST_F(SaveArchive, TheMoveKeepsWhatTheArchiveDoesNotReplace) {
+  const Files before{{"Setting", "mine"},
+                     {"preferences.json", "{}"},
+                     {"Backup/b", "b"},
+                     {"zelvik/data/old", "o"},
+                     {"zelvik/db/kept", "k"}};
+  WriteFiles(dataFolder, before);
+  Download({{"stale", "s"}});
+  EXPECT_EQ(UnZip(false), "");
+  EXPECT_EQ(Save(), before);
+  EXPECT_EQ(FilesIn(dataFolder / "cos_temp/get/temp"), (Files{{"stale", "s"}}));
+
+  Download({{"data/new", "n"}, {"loose", "l"}});
+  EXPECT_EQ(UnZip(true), "");
+  EXPECT_EQ(Save(), (Files{{"Setting", "mine"},
+                           {"preferences.json", "{}"},
+                           {"zelvik/data/new", "n"},
+                           {"zelvik/db/kept", "k"},
+                           {"data/new", "n"},
+                           {"loose", "l"}}));
+  EXPECT_FALSE(exists(dataFolder / "cos_temp/get/temp"));
+}
+
+TEST_F(SaveArchive, TheFileStoreGetsItsOwnFolderOrElseEverything) {
+  KvDataConfig::Instance().fileSavePath = dataFolder / "kv";
+  Download({{"kv/gold", "5"}, {"loose", "l"}});
+  EXPECT_EQ(UnZip(true), "");
+  EXPECT_EQ(Save(), (Files{{"kv/gold", "5"}}));
+
+  Download({{"gold", "6"}});
+  EXPECT_EQ(UnZip(true), "");
+  EXPECT_EQ(KvData::GetInt("gold"), 6);
+  KvData::SetInt("gold", 7);
+  EXPECT_EQ(Save(), (Files{{"kv/gold", "7"}}));
+}
+
+TEST_F(SaveArchive, AfterAFailureTheOldSaveIsWholeAndTheStoreWritesAgain) {
+  OpenDatabase();
+  KvData::SetInt("gold", 1);
+  WriteFiles(dataFolder, {{"Setting", "mine"}, {"Backup/b", "b"}, {"zelvik/data/old", "o"}});
+  Frames(2);
+  const Files before = Save();
+
+  // The last file cannot be put in place, when all the others are there already.
+  Download({{"Setting", "theirs"}, {"data/new", "n"}, {"db/data.db", "d"}, {"zelvik", "not a folder"}});
+  EXPECT_THAT(UnZip(true), HasSubstr("is a folder"));
+  EXPECT_EQ(Save(), before);
+  EXPECT_FALSE(exists(dataFolder / "data"));
+
+  resize_file(downloaded, file_size(downloaded) / 2);
+  EXPECT_NE(UnZip(true), "");
+  EXPECT_EQ(Save(), before);
+  EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("UnZipData=")));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+  AwaitDatabase();
+  KvData::SetInt("gold", 2);
+  Boot();
+  OpenDatabase();
+  EXPECT_EQ(KvData::GetInt("gold"), 2);
+}
+
+TEST_F(SaveArchive, NothingWritesOldStateOverWhatWasRestored) {
+  OpenDatabase();
+  KvData::SetInt("gold", 1);
+  UserData::GetData().AddTotalTime(100);
+  Frames(2);
+  Files archive = FilesIn(dataFolder / "zelvik");
+  KvData::SetInt("gold", 2);
+  UserData::GetData().AddTotalTime(900);
+
+  KvDataConfig::Instance().fileSavePath = dataFolder / "zelvik";
+  Download(archive);
+  EXPECT_EQ(UnZip(true), "");
+  AwaitDatabase();
+  EXPECT_EQ(KvData::GetInt("gold"), 1);
+  UserData::GetData().AddTotalTime(5);
+  EXPECT_EQ(UserData::ParseData()->gameTotalTime, 105);
+
+  Preferences::SetInt("Mission", 9);
+  KvDataConfig::Instance().fileSavePath.clear();
+  Download({{"preferences.json", R"({"Mission":3})"}, {"Setting", "restored"}});
+  EXPECT_EQ(UnZip(true), "");
+  EXPECT_EQ(Preferences::GetInt("Mission"), 3);
+  WriteFileAtomically(dataFolder / "Setting", "what the game still holds");
+  EXPECT_EQ(ReadWholeFile(dataFolder / "Setting"), "restored");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "cloud_test.h"
+#include "core/clock/get_server_time.h"
+#include "core/tools/device_tools.h"
+#include "core/user/user_data.h"
+#include "sdk/cloud/cos_token.h"
+#include "sdk/cloud/cos_transfers.h"
+#include "sdk/cloud/cos_xml_factory.h"
+#include "sdk/overlay/overlay.h"
+#include "support/dev_server.h"
+#include "support/shell.h"
+
+namespace {
+
+using namespace Z_SDK;
+using namespace testing;
+using HeadType = CosHeadRet::HeadRetType;
+
+TEST(CosCredential, SignsAsTheObjectStoreExpects) {
+  const CosCredential credential{"ID", "example-secret", "1700000000;1700001800"};
+  EXPECT_EQ(
+      credential.Sign("PUT", "/bugdata/d7_20240305140709.zip",
+                      {{"host", "bugs-1250000000.cos.ap-hongkong.example.com"}, {"content-length", "13"}}),
+      "q-sign-algorithm=sha1&q-ak=ID&q-sign-time=1700000000;1700001800&q-key-time=1700000000;1700001800"
+      "&q-header-list=content-length;host&q-url-param-list="
+      "&q-signature=c45a8bf550a8b2c25e5981793a66f07ad9ea4b3b");
+}
+
+class Transfers : public CloudTest {
+ protected:
+  Transfers() { Connect(server.Settings()); }
+
+  Files Objects() const { return FilesIn(server.folder() / "objects"); }
+  void Fault(const std::string& path, const Json& reply) {
+    server.Configure(Json{{"faults", {{path, reply}}}}.dump());
+  }
+  static bool IsLoading() { return Authentication_Flow::GetChildByName("ZVLoading"); }
+
+  DevServer server{{"cloud"}};
+};
+
+TEST_F(Transfers, ASaveGoesUpAndComesBackIdentical) {
+  const std::string user = "王 +1?";
+  const Files save{{"level", std::string("\0\xff\n7", 4)}, {"deep/bag", "plank"}};
+  WriteFiles(dataFolder / "zelvik/data", save);
+  // Neither the credential nor the signature may go by the device's clock.
+  host.SetWallClock(std::chrono::system_clock::now() + 24h);
+
+  const CosHeadRet absent = Head(user);
+  EXPECT_EQ(absent.Type(), HeadType::NoData);
+  EXPECT_EQ(absent.code, 0);
+  EXPECT_FALSE(absent.IsSuc());
+
+  ASSERT_TRUE(Zip());
+  ASSERT_TRUE(Put(user).ok);
+  EXPECT_EQ(Objects(),
+            (Files{{"saves-cn-1250000000/other/data/" + user + "/clouddata.zip", ReadWholeFile(staged)}}));
+  EXPECT_TRUE(Head(user).IsSuc());
+
+  WriteFiles(dataFolder / "zelvik/data", {{"level", "8"}, {"later", "x"}});
+  ASSERT_TRUE(Get(user).ok);
+  EXPECT_EQ(ReadWholeFile(downloaded), ReadWholeFile(staged));
+  EXPECT_EQ(UnZip(true), "");
+  EXPECT_EQ(FilesIn(dataFolder / "zelvik/data"), save);
+
+  EXPECT_FALSE(IsLoading());
+  EXPECT_THAT(TakeReports(), IsEmpty());
+  EXPECT_EQ(TimesLogged("secret-") + TimesLogged("token-") + TimesLogged("ExampleCloudKey1"), 0);
+}
+
+TEST_F(Transfers, BugDataAndLogsAreStampedAndTheLinkNamesTheBucket) {
+  GetServerTime::DataStandardTime();
+  UserData::GetData().SetDeviceID("d7");
+  WriteFiles(dataFolder / "zelvik/CrashLog", {{"crash.txt", "boom"}});
+  ASSERT_TRUE(Zip());
+  ASSERT_TRUE(Zip(/*isLog=*/true));
+
+  const Answer bug = Await([](auto done) { Cloud().PutBugData(done); });
+  EXPECT_TRUE(bug.ok);
+  EXPECT_THAT(
+      bug.url,
+      MatchesRegex("https://bugs-1250000000.cos.ap-hongkong.example.com/bugdata/d7_2025[0-9]{10}.zip"));
+  EXPECT_TRUE(Await([](auto done) { Cloud().PutLogData("u1", done); }).ok);
+
+  ASSERT_THAT(
+      Objects(),
+      ElementsAre(Pair("bugs-1250000000" + bug.url.substr(bug.url.find("/bugdata")), ReadWholeFile(staged)),
+                  testing::Key(MatchesRegex("saves-cn-1250000000/other/crashlog/u1/logdata[0-9]{14}.zip"))));
+  EXPECT_EQ(Shell("unzip -p " + (server.folder() / "objects" / Objects().rbegin()->first).string()), "boom");
+}
+
+TEST_F(Transfers, TheUserRecordIsKeptInChinaAndComesBackAsTheCurrentOne) {
+  Connect(server.Settings(R"({"BuildSet": {"channelName": "GooglePlay"}})"));
+  Cloud().Init(CosMgr::CosProjectName::other, "elsewhere", CosMgr::CosRegionType::CN);
+  EXPECT_EQ(Cloud().cosArgsConfig()->region, "ap-hongkong");
+  EXPECT_EQ(Cloud().cosArgsConfig()->dataPath, dataFolder / "zelvik");
+
+  Cloud().PutUser();  // there is no record file yet
+  ASSERT_TRUE(StepUntil([&] { return TimesLogged("上传数据成功") > 0; }));
+  EXPECT_THAT(Objects(), ElementsAre(testing::Key("saves-cn-1250000000/user/" + Tools::GetTkID() + ".txt")));
+  EXPECT_FALSE(Await([](auto done) { Cloud().HeadUser(done); }).ok);
+  EXPECT_EQ(server.Requests("/user").back()["host"], "saves-hk-1250000000.cos.ap-hongkong.example.com");
+
+  // Once the time is trusted, no source is asked.
+  GetServerTime::SetGetTime(std::time(nullptr));
+  Fault("/time_json.php", {{"status", 500}});
+  UserData::GetData().SetTkId("later");
+  EXPECT_TRUE(Await([](auto done) { Cloud().GetUser(done); }).ok);
+  UserData::GetData().AddTotalTime(5);
+  EXPECT_EQ(UserData::ParseData()->tkId, Tools::GetTkID());
+}
+
+TEST_F(Transfers, AFailedDownloadLeavesTheLocalFileAsItWas) {
+  const auto error = [](const std::string& code) {
+    return Json{{"status", 403},
+                {"body", "<Error><Code>" + code + "</Code><Message>a &amp; b</Message></Error>"}};
+  };
+  const struct {
+    Json reply;
+    int code;
+    std::string report;
+  } cases[] = {
+      {error("AccessDenied"), 403, "CosGet=code:AccessDenied  msg:a & b"},
+      {error("77"), 77, "CosGet=code:77  msg:a & b"},
+      {error("0"), 403, "CosGet=code:0  msg:a & b"},
+      {{{"status", 502}, {"body", "<html>"}}, 502, "CosGet=code:  msg:HTTP status 502"},
+      {{{"body", "half"}, {"headers", {{"Content-Length", 999}}}},
+       CosClientException::NetworkError,
+       "CosGet=code:20003"},
+      {{{"status", 300}, {"body", "choose"}}, 300, ""},
+  };
+  WriteFileAtomically(downloaded, "old");
+  for (const auto& [reply, code, report] : cases) {
+    SCOPED_TRACE(reply.dump());
+    Fault("/other/", reply);
+    const Answer answer = Get();
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.code, code);
+    EXPECT_EQ(FilesIn(downloaded.parent_path()), (Files{{"cosdata.zip", "old"}}));
+    const std::vector<std::string> reports = TakeReports();
+    EXPECT_EQ(reports.size(), !report.empty());
+    EXPECT_THAT(reports, Each(StartsWith(report)));
+  }
+}
+
+TEST_F(Transfers, FailedUploadsAndQuestionsSayWhy) {
+  EXPECT_THAT(Put(), FieldsAre(false, -1, "CosPutData Data is NULL", ""));
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_THAT(server.Requests("/other/"), IsEmpty());
+
+  WriteFileAtomically(staged, "zip");
+  Fault("/other/", {{"status", 300}});
+  EXPECT_THAT(Put(), FieldsAre(false, -1, _, ""));
+
+  Fault("/other/", {{"status", 403}, {"body", "<Error><Code>No</Code><Message>never</Message></Error>"}});
+  EXPECT_THAT(Put(), FieldsAre(false, 403, "never", ""));
+  const CosHeadRet refused = Head();
+  EXPECT_EQ(std::tuple(refused.Type(), refused.code, refused.statusCode),
+            std::tuple(HeadType::Error, -1, 403));
+  EXPECT_THAT(TakeReports(), ElementsAre("CosPut=code:No  msg:never", StartsWith("CosHead=")));
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+
+  Connect(server.Settings(R"({"CloudStorage": {"domain": ""}})"));
+  EXPECT_EQ(Put().code, CosClientException::InvalidArgument);
+  EXPECT_EQ(Head().errorCode, CosClientException::InvalidArgument);
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+}
+
+TEST_F(Transfers, WithoutAKeyNothingIsSentAndTheOverlayGoes) {
+  for (const Json& reply : {Json{{"body", R"({"err_code":1})"}}, Json{{"body", "[1]"}},
+                            Json{{"body", "null"}}, Json{{"status", 503}}}) {
+    SCOPED_TRACE(reply.dump());
+    Fault("/cos/tmpkey", reply);
+    EXPECT_THAT(Get(), FieldsAre(false, -1, "GetToken fail", ""));
+    EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("CosPostToken=")));
+    EXPECT_FALSE(IsLoading());
+  }
+  EXPECT_THAT(server.Requests("/cos/tmpkey"), SizeIs(5)) << "an outage is tried twice";
+
+  server.Configure(R"({"cloud": {"credentialKey": "AnotherCloudKey2"}})");
+  const CosHeadRet wrongKey = Head();
+  EXPECT_EQ(wrongKey.Type(), HeadType::Error);
+  EXPECT_EQ(wrongKey.msg, "GetToken fail");
+
+  Connect(server.Settings(R"({"CloudStorage": {"credentialKey": "short"}})"));
+  EXPECT_EQ(Put().msg, "GetToken fail");
+  EXPECT_THAT(TakeErrors(), SizeIs(1));
+  EXPECT_THAT(server.Requests("/other/"), IsEmpty());
+}
+
+TEST_F(Transfers, TransfersThatOverlapEachUseTheirOwnKey) {
+  WriteFileAtomically(staged, "zip");
+  int succeeded = 0, answered = 0;
+  for (const char* user : {"a", "b", "c"}) {
+    Cloud().PutData(user, [&](const CosRet& ret) { ++answered, succeeded += ret.IsSuc(); });
+  }
+  ASSERT_TRUE(StepUntil([&] { return answered == 3; }));
+  EXPECT_EQ(succeeded, 3);
+}
+
+TEST_F(Transfers, TheDevelopmentServerRefusesAKeyThatIsMisused) {
+  std::optional<CosArgs> granted;
+  CosToken::GetToken(CosArgs(*Cloud().cosArgsConfig(), CosArgs::Type::User), "",
+                     [&](const CosArgs* args) { granted = *args; });
+  ASSERT_TRUE(StepUntil([&] { return granted.has_value(); }));
+  const auto download = [&](const std::string& cosPath, const std::string& secretSuffix) {
+    CosArgs args = *granted;
+    args.cosPath = cosPath;
+    args.secretkey += secretSuffix;
+    Await([&](auto done) { CosGetData::GetData_Xml(CosXmlFactory::GetCosXml(args), args, done); });
+    return TakeReports().at(0);
+  };
+  EXPECT_THAT(download("user/x", ""), HasSubstr("NoSuchKey"));
+  EXPECT_THAT(download("user/x", "0"), HasSubstr("SignatureDoesNotMatch"));
+  EXPECT_THAT(download("other/x", ""), HasSubstr("AccessDenied"));
+}
+
+}  // namespace

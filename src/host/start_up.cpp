@@ -7,6 +7,10 @@
 #include "sdk/ads/max/max_ad_sdk.h"
 #include "sdk/ads/native_call_back.h"
 #include "sdk/facade/zsdk.h"
+#include "sdk/identity/real_name/authentication_asset.h"
+#include "sdk/identity/sign_in/facebook_auth_adapter.h"
+#include "sdk/identity/sign_in/google_login.h"
+#include "sdk/identity/sign_in/pgs.h"
 
 namespace host {
 
@@ -23,6 +27,10 @@ engine::StartUp GameStartUp() {
   startUp.afterFirstScene = {
       Z_SDK::GetServerTime::OnBeforeSceneLoadRuntimeMethod,
       Z_SDK::MaxAdSDKRegister::RegisterSoon,
+      Zelvik::AuthenticationAsset::OnAfterSceneLoadRuntimeMethod,
+      Z_SDK::GoogleLogin::Register,
+      Z_SDK::FacebookAuthAdapter::Register,
+      Z_SDK::PGS::Register,
   };
   return startUp;
 }

@@ -74,17 +74,25 @@ Routine HttpBase::ISend() {
 
 Routine HttpBase::ICheckNetwork() {
   if (App::Current().host().IsNetworkReachable()) co_return;
-  co_await 1s;
+  co_await Sleep(1s);
   isNetwork = false;
   SendHttpError(static_cast<int>(HttpErrorType::No_Network));
 }
 
 Routine HttpBase::ICheckTimeOut() {
-  co_await Seconds(timeOut);
+  co_await Sleep(Seconds(timeOut));
   SendHttpError(static_cast<int>(HttpErrorType::RequestTimeout));
 }
 
-Routine HttpBase::IWaitForRetry(int attempt) { co_await Seconds(attempt < retry ? 2 * attempt : 0); }
+Routine HttpBase::IWaitForRetry(int attempt) { return Sleep(Seconds(attempt < retry ? 2 * attempt : 0)); }
+
+Routine HttpBase::Sleep(Seconds duration) {
+  if (waitsInRealTime) {
+    co_await RealTime{duration};
+  } else {
+    co_await duration;
+  }
+}
 
 void HttpBase::SetWebRequest(HttpRequest& request) {
   if (!headers) {

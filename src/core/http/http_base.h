@@ -21,7 +21,7 @@ Request& CreateRequestObject(std::string name) {
 }
 
 /// One HTTP call. From its first frame it makes its attempts under one overall time limit, reports once and
-/// destroys its node. Its waits are in game time.
+/// destroys its node. Its waits are in game time, unless it is told otherwise.
 class HttpBase : public Component {
  public:
   static constexpr int kDefaultRetry = 2;
@@ -34,6 +34,8 @@ class HttpBase : public Component {
   int retry = kDefaultRetry;      ///< the number of attempts
   int nowReTry = 0;
   bool isNetwork = true;
+  /// For a call that holds the player up, perhaps over a paused game. Set it before the first frame.
+  bool waitsInRealTime = false;
 
   void InitBase(std::string url, OptionalHeaders headers, HttpCallback callBack, int retry, int timeOut);
   /// Ends the call without a report.
@@ -58,6 +60,7 @@ class HttpBase : public Component {
   Routine ICheckNetwork();
   Routine ICheckTimeOut();
   Routine IWaitForRetry(int attempt);
+  Routine Sleep(Seconds duration);
   void SetWebRequest(HttpRequest& request);
   void HandleResult(const Attempt& request);
   void SendHttpSuccess(const Attempt& request);

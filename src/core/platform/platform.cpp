@@ -20,15 +20,21 @@ struct Flags {
   PlatformEnum platform = PlatformEnum::ZUD;
 };
 
+bool RunsOn(RuntimePlatform platform) {
+  return App::IsRunning() && App::Current().host().device().platform == platform;
+}
+
 }  // namespace
 
 namespace Platform {
 
 bool IsGooglePlay() { return Z_SDK::Tools::Channel() == ChannelID::GooglePlay; }
 
-bool IsRuntimeAndroid() {
-  return App::IsRunning() && App::Current().host().device().platform == RuntimePlatform::Android;
-}
+bool IsRuntimeAndroid() { return RunsOn(RuntimePlatform::Android); }
+
+bool IsRuntimeIOS() { return RunsOn(RuntimePlatform::IPhone); }
+
+bool IsRuntimeEditor() { return RunsOn(RuntimePlatform::Editor); }
 
 bool IsDebug() {
   std::optional<bool>& isDebug = RunLocal<Flags>().isDebug;

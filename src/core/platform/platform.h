@@ -21,8 +21,10 @@ constexpr bool IsBeacon() { return false; }
 constexpr bool IsTanv() { return false; }
 
 bool IsGooglePlay();
-/// The host reports Android as the running platform.
+// The platform that the host reports as the running one.
 bool IsRuntimeAndroid();
+bool IsRuntimeIOS();
+bool IsRuntimeEditor();
 /// A debug build, or the developer flag. The first answer is kept.
 bool IsDebug();
 

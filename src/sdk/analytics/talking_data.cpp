@@ -4,6 +4,7 @@
 
 #include "core/log/log.h"
 #include "core/platform/channel.h"
+#include "core/platform/platform.h"
 #include "core/tools/encoding_tools.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
@@ -30,16 +31,14 @@ TalkingData& State() { return RunLocal<TalkingData>(); }
 
 const DeviceInfo& Device() { return App::Current().host().device(); }
 
-bool IsInEditor() { return Device().platform == RuntimePlatform::Editor; }
-
 }  // namespace
 
 void TalkingDataGA::Init(const std::string& appId, const std::string& channelId) {
-  if (!IsInEditor()) State().td_android.Init(appId, channelId);
+  if (!Platform::IsRuntimeEditor()) State().td_android.Init(appId, channelId);
 }
 
 void TalkingDataGA::OnEvent(const std::string& eventId, const AnalyticsParameters& parameters) {
-  if (IsInEditor()) return;
+  if (Platform::IsRuntimeEditor()) return;
   if (State().isInit) return State().td_android.OnEvent(eventId, parameters);
   State().eventCache.push_back({eventId, parameters});
 }
@@ -56,14 +55,14 @@ void TalkingDataGA::onInitSuc() {
 
 std::string TalkingDataGA::GetDeviceId() {
   std::string& id = State().deviceId;
-  if (id.empty() && !IsInEditor()) id = State().td_android.GetDeviceId();
+  if (id.empty() && !Platform::IsRuntimeEditor()) id = State().td_android.GetDeviceId();
   if (id.empty()) id = Tools::md5(Device().uniqueId);
   return id;
 }
 
 std::string TalkingDataGA::GetOAID() {
   std::string& id = State().oaid;
-  if (id.empty() && !IsInEditor()) id = State().td_android.GetOAID();
+  if (id.empty() && !Platform::IsRuntimeEditor()) id = State().td_android.GetOAID();
   return id;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/storage/preferences.h"
 #include "support/app_test.h"
+#include "support/time_zone.h"
 
 using namespace Z_SDK;
 using testing::ElementsAre;
@@ -18,15 +19,10 @@ constexpr std::int64_t kDay = 86'400;
 
 class CalendarTest : public AppTest {
  protected:
-  ~CalendarTest() override {
-    unsetenv("TZ");
-    tzset();
-  }
+  std::optional<TimeZone> deviceZone;
 
-  /// `zone` is in POSIX form, where the sign is that of the way back to UTC.
   void Launch(const char* zone, std::int64_t now = kTuesdayNight) {
-    setenv("TZ", zone, 1);
-    tzset();
+    deviceZone.emplace(zone);
     Restart();
     Resources::Override("UserRecord", R"({"key": "0123456789abcdef"})");
     host.SetWallClock(std::chrono::sys_seconds(std::chrono::seconds(now)));

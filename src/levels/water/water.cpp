@@ -111,7 +111,7 @@ class Mission5 : public Level {
 
   /// On his last steps he is half off the screen.
   void KeepInView() {
-    constexpr float kRightmost = 190;
+    constexpr float kRightmost = 180;
     const float x = Man->node().position.x;
     if (M5BG->position.x + x <= kRightmost) return;
     tween::Pause(M5BG);

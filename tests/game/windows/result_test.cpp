@@ -89,7 +89,6 @@ TEST_F(ResultTest, GalleryTurnsOnePageAtATimeAndJumpsToAnEnding) {
     EXPECT_EQ(gallery.HSlider->position.x, page * -640) << ending;
   }
   Play("expect hidden BtnRight");
-  TakeErrors();  // only the paging matters here, not whether these endings are complete
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ void ZVLoading::Hide() {
   Log::i("===Loading Hide===");
 }
 
-void ZVLoading::SetMsg(const std::string& msg) { m_Text->text = m_msg = msg; }
+void ZVLoading::SetMsg(const std::string& msg) {
+  m_Text->text = m_msg = msg;
+  m_Text->SetActive(!msg.empty());  // the spinner then takes the middle
+}
 
 void ZVLoading::Start() { WaitForSdkFont(*this, texts); }
 

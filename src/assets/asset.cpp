@@ -27,18 +27,24 @@ struct Facade {
 
 std::optional<AssetMobile>& Loader() { return RunLocal<Facade>().loader; }
 
+AssetMobile CreateLoaderWithPlatformAndSetting() {
+  AssetConfig::Parse();
+  return {};
+}
+
 }  // namespace
 
 Routine Asset::Init() { return Instance().Prepare(); }
 
 Routine Asset::Prepare() {
+  co_await LoadGoogleAppBundlePack();
+  if (!Loader()) Loader().emplace(CreateLoaderWithPlatformAndSetting()).Init();
+  co_await NextFrame{};
+}
+
+Routine Asset::LoadGoogleAppBundlePack() {
   if (AssetConfig::Current().requestType == AssetRequestEnum::Builtin) {
     co_await AssetRequest_Builtin::LoadGoogleAppBundlePack(*this);
-  }
-  co_await NextFrame{};
-  if (!Loader()) {
-    AssetConfig::Parse();
-    Loader().emplace().Init();
   }
   co_await NextFrame{};
 }

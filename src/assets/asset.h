@@ -77,6 +77,7 @@ class Asset : public MonoSingleton<Asset> {
 
  private:
   Routine Prepare();
+  Routine LoadGoogleAppBundlePack();
   Routine WaitFor(Names abNames);
 };
 

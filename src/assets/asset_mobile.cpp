@@ -74,8 +74,9 @@ void AssetMobile::AssetRequestDone(AssetRequestBase& abRequest) {
 
   if (!bundle) LogError("==AssetBundle [" + name + "] 未能加载成功!");
   abRequest.OnComplete();
-  if (bundle)
+  if (bundle) {
     AssetUtility::Log(fmt::format("AssetBundle:[{}] 加载成功 耗时:{:.0f}ms", name, abRequest.useTime));
+  }
 }
 
 void AssetMobile::RegisterAB(const std::string& name, BundlePtr bundle) {

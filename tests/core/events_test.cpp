@@ -90,6 +90,24 @@ TEST_F(EventsTest, OtherThreadsMaySendWhileTheMainThreadRegisters) {
   EXPECT_EQ(heard, kSenders * kSends);
 }
 
+TEST_F(EventsTest, WhatAListenerHoldsMayCallTheHubAsItGoes) {
+  const auto holder = [this](char mark) -> Action {
+    const auto farewell = [this, mark](void*) {
+      RemoveEvent(&other);
+      trace += mark;
+    };
+    return [held = std::shared_ptr<void>(nullptr, farewell)] {};
+  };
+  AddEvent(&owner, "x", holder('a'));
+  SetEvent(&owner, "x", holder('b'));
+  RemoveEvent(&owner);
+  AddEvent(nullptr, "x", holder('c'));
+  SendEvent("x");
+  AddEvent(&owner, "x", holder('d'));
+  Restart();
+  EXPECT_EQ(trace, "abcd");
+}
+
 TEST_F(EventsTest, TheOlderHubLetsAFailureEndTheSend) {
   using enum SDK::NotificationName;
   auto& hub = SDK::NotificationCenter::Instance();

@@ -91,6 +91,19 @@ TEST_F(HelpersTest, ShowsAndRemovesNodesAndToleratesAbsentOnes) {
   EXPECT_FALSE(SetActiveTry(image, true));
 }
 
+TEST_F(HelpersTest, PositionSettersChangeOneCoordinateInTheirOwnSpace) {
+  Node& parent = Node::Create("Parent");
+  parent.position = {100, 50};
+  parent.scale = {2, 2};
+  Node& child = Node::Create("Child", &parent);
+  SetLocalPositionY(child, 10);
+  SetPositionX(child, 140);
+  EXPECT_EQ(child.LocalPosition(), (Vec2{20, 10}));
+  SetPositionY(child, 0);
+  SetLocalPositionX(child, -5);
+  EXPECT_EQ(child.WorldPosition(), (Vec2{90, 0}));
+}
+
 TEST_F(HelpersTest, AnAnimationCanRestOnItsLastFrame) {
   root.SetActive(false);
   auto& animator = deep.AddComponent<Animator>();

@@ -4,6 +4,7 @@
 #include "core/platform/android_java_class_mgr.h"
 #include "core/platform/build_setting.h"
 #include "core/platform/channel.h"
+#include "core/platform/oppo_audio_source.h"
 #include "engine/assets/resources.h"
 #include "support/app_test.h"
 
@@ -76,6 +77,20 @@ TEST_F(PlatformTest, TheLogDropsInformationAndTagsTheRest) {
   Log::i("forced", true);
   Log::w("Net", "down");
   EXPECT_THAT(LogLines(), ElementsAre("===[Net]==:  down"));
+}
+
+TEST_F(PlatformTest, TheVendorsPlayerFadesUntilItIsStoppedOrCompleted) {
+  auto& player = Node::Create("Player").AddComponent<OppoAudioSource>();
+  player.DOFade(0, 2);
+  Wait(0.5s);
+  player.DOKill();
+  const float stoppedAt = player.volume();
+  EXPECT_THAT(stoppedAt, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+  Wait(2s);
+  EXPECT_EQ(player.volume(), stoppedAt);
+  player.DOFade(1, 2);
+  player.DOKill(true);
+  EXPECT_EQ(player.volume(), 1);
 }
 
 TEST_F(PlatformTest, OffAndroidTheBridgeAnswersWithoutAnyNativeClass) {

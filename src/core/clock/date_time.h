@@ -24,8 +24,7 @@ struct DateTime {
   }
 
   /// Runs of y, M, d, H, m and s stand for year, month, day, hour (0-23), minute and second, filled with
-  /// zeros to the run's length ("yy" is the year of the century); "fff" is the millisecond. All else is
-  /// copied.
+  /// zeros to the run's length. "yy" is the year of the century, "fff" the millisecond; all else is copied.
   std::string ToString(std::string_view format) const;
 };
 

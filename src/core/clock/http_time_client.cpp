@@ -10,6 +10,7 @@
 #include "core/log/log.h"
 #include "core/platform/channel.h"
 #include "core/text/conversions.h"
+#include "core/threads/workers.h"
 #include "engine/json/json.h"
 
 namespace Z_SDK::ServerHttpTimeClient {
@@ -76,20 +77,26 @@ void GetHttpTimeAsync() {
 }
 
 void RequestHttpTime(std::vector<std::string> sortUrls) {
-  if (sortUrls.empty()) return;
-  TimeSettings::Get();  // read here, for the workers
-  TimeWorkers::Launch(std::move(sortUrls), std::bind_front(HttpServerTime::GetDataAsync, HttpTransport()));
+  TimeWorkers::Launch(std::move(sortUrls), HttpServerTime::RequestTimeAsync);
 }
 
 namespace HttpServerTime {
+
+void RequestTimeAsync(const std::string& url) {
+  TimeSettings::Get();  // read here, for the worker
+  Workers::Start([transport = HttpTransport(), url](std::stop_token stop) {
+    TimeWorkers::NameThisThread("HttpServerTime_" + url);
+    GetDataAsync(transport, url, std::move(stop));
+  });
+}
 
 void GetDataAsync(const HttpTransport& transport, const std::string& url, std::stop_token stop) {
   if (GetServerTime::IsGetServerTime()) return;
   try {
     const HttpResponse response = transport.Fetch({.url = url, .timeOut = kTimeOut}, stop);
     if (response.status == 0) throw std::runtime_error(response.error);
-    if (const std::int64_t time = ParseText(url, response.body); time > 0)
-      TimeWorkers::Report("HttpTime", url, time);
+    const std::int64_t time = ParseText(url, response.body);
+    if (time > 0) TimeWorkers::Report("HttpTime", url, time);
   } catch (const std::exception& error) {
     if (!GetServerTime::IsGetServerTime()) Log::i("HTTPTimeClient " + url + " GetDataAsync", error.what());
   }

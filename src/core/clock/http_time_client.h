@@ -17,11 +17,12 @@ void RequestHttpTime(std::vector<std::string> sortUrls);
 
 namespace HttpServerTime {
 
+/// Asks one source on a worker of its own.
+void RequestTimeAsync(const std::string& url);
 /// Asks one source and waits for its answer; for a worker thread.
 void GetDataAsync(const HttpTransport& transport, const std::string& url, std::stop_token stop);
 
-// These give Unix seconds, or 0 for none. They throw for a body that cannot be read or whose time is too
-// short.
+// These give Unix seconds, or 0 for none. An unreadable body, or a time that is too short, throws.
 /// Chooses the parser by the service that the address belongs to.
 std::int64_t ParseText(const std::string& url, const std::string& strTxt);
 std::int64_t QQVideo_Parse(const std::string& text);

@@ -11,6 +11,7 @@
 #include "core/collections/collection_helpers.h"
 #include "core/log/log.h"
 #include "core/platform/channel.h"
+#include "core/threads/workers.h"
 
 namespace Z_SDK::ServerNTPTimeClient {
 namespace {
@@ -34,10 +35,14 @@ void GetTimeAsync() {
   const TimeSettings& settings = TimeSettings::Get();
   std::vector<std::string> hosts = Tools::IsChinese() ? settings.ntpUrl_cn : settings.ntpUrl_en;
   SceneExtensions::RandomSortList(hosts);
-  TimeWorkers::Launch(std::move(hosts),
-                      [port = settings.ntpPort](const std::string& host, std::stop_token stop) {
-                        RequestNtp(host, port, stop).RequestTime();
-                      });
+  TimeWorkers::Launch(std::move(hosts), RequestNtp::AsyncStart);
+}
+
+void RequestNtp::AsyncStart(const std::string& url) {
+  Workers::Start([url, port = TimeSettings::Get().ntpPort](std::stop_token stop) {
+    TimeWorkers::NameThisThread("NTP_" + std::to_string(std::hash<std::string>()(url)));
+    RequestNtp(url, port, std::move(stop)).RequestTime();
+  });
 }
 
 RequestNtp::RequestNtp(std::string host, int port, std::stop_token stop)

@@ -12,10 +12,12 @@ namespace Z_SDK::ServerNTPTimeClient {
 /// Asks the servers that suit the device's language, in random order.
 void GetTimeAsync();
 
-/// One server's attempts, on a worker thread. They go on until it answers, the time is known or `stop` is
-/// set.
+/// One server's attempts. They go on until it answers, the time is known or `stop` is set.
 class RequestNtp {
  public:
+  /// Makes them on a worker of their own.
+  static void AsyncStart(const std::string& url);
+
   RequestNtp(std::string host, int port, std::stop_token stop);
 
   void RequestTime();

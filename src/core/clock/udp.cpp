@@ -71,8 +71,9 @@ std::size_t ExchangeDatagram(Ipv4Address address, int port, std::span<std::uint8
   pollfd readable{udp.descriptor, POLLIN};
   while (poll(&readable, 1, kStopCheck.count()) <= 0) {
     ThrowIfStopped(stop);
-    if (std::chrono::steady_clock::now() >= deadline)
+    if (std::chrono::steady_clock::now() >= deadline) {
       throw std::system_error(make_error_code(std::errc::timed_out));
+    }
   }
   return Checked(recv(udp.descriptor, packet.data(), packet.size(), MSG_DONTWAIT));
 }

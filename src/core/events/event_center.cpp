@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -21,31 +22,41 @@ struct EventStruct {
   Listener action;  ///< empty when what was given is not bound to an object
 };
 
+/// Entries are released only after the lock: what a listener holds may call the hub as it goes.
 class Hub {
  public:
+  ~Hub() { const auto released = std::exchange(notifyDic, {}); }
+
   void Add(const Name& name, EventStruct entry, bool replacing) {
+    Entries released;
     const std::scoped_lock lock(mutex_);
     Entries& entries = notifyDic[name.text];
-    if (replacing) entries.clear();
+    if (replacing) released.swap(entries);
     entries[++lastSerial_] = std::make_shared<EventStruct>(std::move(entry));
   }
 
   void Remove(const EventOwner& owner) {
+    Entries released;
     const std::scoped_lock lock(mutex_);
     for (auto& [name, entries] : notifyDic) {
-      std::erase_if(entries, [&](const auto& entry) { return entry.second->regTaget == owner; });
+      for (auto next = entries.begin(); next != entries.end();) {
+        const auto entry = next++;
+        if (entry->second->regTaget == owner) released.insert(entries.extract(entry));
+      }
     }
   }
 
   /// The first live entry after `serial`, which moves on to it. Drops the dead ones on the way.
   std::shared_ptr<EventStruct> Next(const Name& name, std::uint64_t& serial) {
+    Entries released;
     const std::scoped_lock lock(mutex_);
     const auto found = notifyDic.find(name.text);
     if (found == notifyDic.end()) return nullptr;
     Entries& entries = found->second;
-    for (auto next = entries.upper_bound(serial); next != entries.end(); next = entries.erase(next)) {
+    for (auto next = entries.upper_bound(serial); next != entries.end();) {
       serial = next->first;
       if (next->second->action && next->second->regTaget.Exists()) return next->second;
+      released.insert(entries.extract(next++));
     }
     return nullptr;
   }

@@ -45,6 +45,11 @@ HttpBase::Verdict HttpBase::RequestError(HttpResult result, int responseCode, st
   return {.stop = responseCode != kTooManyRequests};
 }
 
+HttpBase::Verdict HttpBase::GetRequestResult(const HttpResponse& response) {
+  if (response.ok()) return {.stop = true};
+  return RequestError(response.result, response.status, response.error);
+}
+
 void HttpBase::Start() {
   ICheckTimeOut();
   ISend();
@@ -63,8 +68,7 @@ Routine HttpBase::ISend() {
     const Until answered{[&] { return request->IsDone(); }};
     co_await answered;
 
-    const HttpResponse& response = request->response();
-    if (response.ok() || RequestError(response.result, response.status, response.error).stop) break;
+    if (GetRequestResult(request->response()).stop) break;
     ++nowReTry;
     co_await IWaitForRetry(attempt);
   }

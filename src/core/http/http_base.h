@@ -42,10 +42,11 @@ class HttpBase : public Component {
   void CancleReq() { node().Destroy(); }
 
   struct Verdict {
-    bool stop;  ///< another attempt would fail in the same way
+    bool stop;  ///< another attempt would end in the same way
     HttpErrorType type = HttpErrorType::None;
   };
   static Verdict RequestError(HttpResult result, int responseCode, std::string_view error);
+  static Verdict GetRequestResult(const HttpResponse& response);
 
   void Start() override;
 

@@ -1,8 +1,9 @@
 #include "core/platform/build_setting.h"
 
 #include "core/files/file_util.h"
-#include "core/json/packaged_record.h"
+#include "core/json/json_util.h"
 #include "engine/app/app.h"
+#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/reflect/declare.h"
@@ -13,7 +14,10 @@ RECORD(BuildSetting) { FIELDS(db, isAppBundle, customArgs, privacyUrl, termsUrl,
 
 BuildSetting& BuildSetting::Setting() {
   auto& setting = RunLocal<std::optional<BuildSetting>>();
-  if (!setting) setting = LoadPackagedRecord<BuildSetting>("BuildSet");
+  if (!setting) {
+    setting = JsonUtil::FromJson<BuildSetting>(Resources::LoadText("BuildSet").value_or(""))
+                  .value_or(BuildSetting());
+  }
   return *setting;
 }
 

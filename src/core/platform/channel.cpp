@@ -115,7 +115,7 @@ bool IsHardCore() {
 
 bool IsGooglePlayOrIOS() { return IsOneOf({IOS_EN, IOS_CN, GooglePlay}); }
 
-bool IsShowLuckyBtn() { return IsOneOf({}); }
+bool IsShowLuckyBtn() { return IsOneOf({/* no channel has the button */}); }
 
 bool IsChinese() { return App::Current().host().device().language.starts_with("zh"); }
 

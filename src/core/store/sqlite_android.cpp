@@ -87,8 +87,9 @@ PluginQueue::Call SQLiteAndroid::InsertCall(const std::string& key, const SqlVal
 
 PluginQueue::Call SQLiteAndroid::UpdateCall(const std::string& key, const SqlValue& value) {
   const auto* text = std::get_if<std::string>(&value);
-  if (!text)
+  if (!text) {
     return PluginCall("execSQL", {UpdateStatement(TypeOf(value), SqlQuote(key), NumberLiteral(value))});
+  }
   return [key, text = *text](NativeObject& plugin) {
     plugin.Call("updateWithSQLString", {tableName, text, key});
     // That sets the text alone, and the row may have held a number.

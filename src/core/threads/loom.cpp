@@ -68,13 +68,15 @@ void Loom::RunAsync(Action a) {
   ++*numThreads;
   // Frees the slot when the job goes, also if it never ran.
   const std::shared_ptr<void> slot(nullptr, [numThreads](void*) { --*numThreads; });
-  Workers::Start([a = std::move(a), slot](std::stop_token) {
-    try {
-      a();
-    } catch (const std::exception&) {
-      // A job reports its own failures.
-    }
-  });
+  Workers::Start([a = std::move(a), slot](std::stop_token) { RunAction(a); });
+}
+
+void Loom::RunAction(const Action& action) {
+  try {
+    action();
+  } catch (const std::exception&) {
+    // A job reports its own failures.
+  }
 }
 
 void Loom::OnCreate() {

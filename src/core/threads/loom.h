@@ -34,6 +34,9 @@ class Loom : public Component {
   void OnDisable() override;
   void Update() override;
   void OnApplicationQuit() override;
+
+ private:
+  static void RunAction(const Action& action);
 };
 
 }  // namespace Z_SDK

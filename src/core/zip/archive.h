@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// The blocking work behind `ZipHelper`. Both throw a `std::exception` that gives the cause.
+// The blocking work behind `ZipHelper`. Both throw a `std::exception` that gives the cause, also to end
+// early when the application quits.
 namespace Z_SDK {
 
 /// Writes one entry for each file under `folder`, but none for what lies in a folder with an excluded name.

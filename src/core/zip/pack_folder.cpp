@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <list>
 #include <optional>
+#include <tuple>
 
 #include "core/threads/workers.h"
 #include "core/zip/archive.h"
 #include "core/zip/zip_file.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/files.h"
 #include "engine/time/time.h"
 
@@ -73,6 +75,7 @@ class FileSource {
   zip_error_t error_{};
 };
 
+/// Without drafts: a save that is under way renames its own before their turn comes.
 std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std::string>& excludedFolders) {
   std::vector<fs::path> files;
   for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
@@ -82,7 +85,7 @@ std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std:
     const bool isDraft = name.starts_with('.') && name.ends_with(".new");
     if (excluded || isDraft || name.find(".DS_Store") != std::string::npos) {
       entry.disable_recursion_pending();
-    } else if (entry->is_regular_file()) {
+    } else if (!engine::IsDraft(name) && entry->is_regular_file()) {
       files.push_back(entry->path());
     }
   }
@@ -118,7 +121,7 @@ void PackFolder(const fs::path& folder, const fs::path& archive,
   if (!std::ranges::all_of(files, add) || zip_close(zip.get()) != 0) {
     throw std::runtime_error(archive.string() + ": " + zip_strerror(zip.get()));
   }
-  zip.release();
+  std::ignore = zip.release();  // closing has freed it
 }
 
 }  // namespace Z_SDK

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -5,8 +6,10 @@
 #include <cstdio>
 #include <set>
 
+#include "core/threads/workers.h"
 #include "core/zip/archive.h"
 #include "core/zip/zip_file.h"
+#include "engine/storage/drafts.h"
 
 namespace Z_SDK {
 namespace {
@@ -14,6 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kChunkSize = 2048;
+
+void ThrowIfQuitting() {
+  if (Zelvik::Workers::IsStopping()) throw std::runtime_error("the application is quitting");
+}
 
 bool IsUnwanted(std::string_view name) {
   return std::ranges::any_of(std::array{"__MACOSX", ".DS_Store", ".zip"},
@@ -35,8 +42,8 @@ fs::path CreateFolders(fs::path folder, const fs::path& below) {
 class PendingFile {
  public:
   explicit PendingFile(const fs::path& target)
-      : target_(target), draft_(target.parent_path() / ".unzip-XXXXXX") {
-    file_ = fdopen(mkstemp(draft_.data()), "wb");
+      : target_(target), draft_(engine::DraftOf(target.parent_path() / "unzip-XXXXXX")) {
+    file_ = fdopen(mkostemps(draft_.data(), engine::kDraftSuffix.size(), O_CLOEXEC), "wb");
     if (!file_) Fail();
   }
   PendingFile(const PendingFile&) = delete;
@@ -72,6 +79,7 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target) {
   // The read that finds the end is the one that checks the checksum.
   while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
     if (count < 0) throw std::runtime_error(target.string() + ": " + zip_file_strerror(entry.get()));
+    ThrowIfQuitting();
     file.Write(chunk.data(), count);
   }
   file.Commit();
@@ -85,6 +93,7 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::s
   const ZipFile zip = OpenZip(archive, ZIP_RDONLY);
   std::set<fs::path> written;
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+    ThrowIfQuitting();
     const char* rawName = zip_get_name(zip.get(), index, 0);
     if (!rawName) throw std::runtime_error(archive.string() + ": " + zip_strerror(zip.get()));
     const std::string_view name = rawName;

@@ -11,8 +11,6 @@
 namespace Z_SDK::ZipHelper {
 namespace {
 
-void Logs(std::string_view message) { Log::w("ZipHelper", message); }
-
 /// The callback goes to the main thread whole, so that what it holds is also released there.
 template <class Callback, class... Results>
 Action Delivery(Callback& callBack, Results... results) {
@@ -23,15 +21,18 @@ Action Delivery(Callback& callBack, Results... results) {
 
 }  // namespace
 
+void Logs(std::string_view message) { Log::w("ZipHelper", message); }
+
 void AsyncUnZip(std::filesystem::path zipPath, std::filesystem::path targetDir, UnZipCallback callBack,
                 std::string filterFileName) {
   MainThreadDispatcher::EnsureDispatcherComponentExists();
   UnZipJob job{std::move(zipPath), std::move(targetDir), std::move(callBack), std::move(filterFileName)};
-  Loom::RunAsync([job = std::make_shared<UnZipJob>(std::move(job))] {
-    Logs("===开始异步解压!");
-    // On a further worker, so that a long archive does not hold one of the hand-off's few slots.
-    Workers::Start([job](std::stop_token) { _UnZip(std::move(*job)); });
-  });
+  Loom::RunAsync([job = std::move(job)]() mutable { AsyncStart(std::move(job)); });
+}
+
+void AsyncStart(UnZipJob job) {
+  Logs("===开始异步解压!");
+  Workers::Start([job = std::move(job)](std::stop_token) mutable { _UnZip(std::move(job)); });
 }
 
 void UnZip(std::filesystem::path zipPath, std::filesystem::path targetDir, UnZipCallback callBack) {
@@ -43,7 +44,10 @@ void AsyncZip(std::filesystem::path dirPath, std::filesystem::path zipFilePath, 
               std::vector<std::string> excForder) {
   MainThreadDispatcher::EnsureDispatcherComponentExists();
   Loom::Initialize();
-  ZipJob job{std::move(dirPath), std::move(zipFilePath), std::move(callBack), std::move(excForder)};
+  AsyncZipStart({std::move(dirPath), std::move(zipFilePath), std::move(callBack), std::move(excForder)});
+}
+
+void AsyncZipStart(ZipJob job) {
   Workers::Start([job = std::move(job)](std::stop_token) mutable {
     Logs("===开始异步压缩!");
     _ZipFile(std::move(job));
@@ -58,7 +62,7 @@ int _UnZip(UnZipJob job) {
   } catch (const std::exception& error) {
     ok = false;
     message = error.what();
-    Log::e("===解压错误:" + message);
+    if (!Workers::IsStopping()) Log::e("===解压错误:" + message);
   }
   Action delivery = Delivery(job.m_CallBack, ok, message);
   job.IsMainUnZip ? delivery() : MainThreadDispatcher::Enqueue(std::move(delivery));

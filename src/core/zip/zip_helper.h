@@ -38,8 +38,15 @@ struct ZipJob {
   std::vector<std::string> m_excForder;
 };
 
+// These put the job on a worker of its own, so that a long archive holds none of `Loom`'s few slots.
+void AsyncStart(UnZipJob job);
+void AsyncZipStart(ZipJob job);
+
 /// The work itself, on the calling thread. 0 on success, 1 on failure.
 int _UnZip(UnZipJob job);
 bool _ZipFile(ZipJob job);
+
+/// A warning under the helper's tag.
+void Logs(std::string_view message);
 
 }  // namespace Z_SDK::ZipHelper

@@ -55,7 +55,11 @@ NativeObjectPtr NativeValue::AsObject() const {
 NativeValue NativeObject::Call(std::string_view method, const NativeArgs& args) const {
   const auto found = methods_.find(method);
   if (found == methods_.end()) throw NativeError("No native method " + std::string(method));
-  return found->second(args);
+  try {
+    return found->second(args);
+  } catch (const std::exception& error) {
+    throw NativeError(error.what());
+  }
 }
 
 namespace Bridge {

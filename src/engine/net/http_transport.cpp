@@ -78,8 +78,9 @@ class Exchange {
 
   HttpResponse Run(const std::stop_token& stop) {
     const CURLcode code = Transfer(stop);
-    if (code != CURLE_OK && code != CURLE_BAD_CONTENT_ENCODING)
+    if (code != CURLE_OK && code != CURLE_BAD_CONTENT_ENCODING) {
       return {.error = std::string(ErrorText(code))};
+    }
 
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/sealed_files.h"
 
 namespace engine {
@@ -63,8 +64,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     return LogInfo(file.string() + " was restored, and stays as it is until the next start");
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   const std::string failure = "Cannot write " + file.string();
-  // One fixed name, so that crashes leave no more than one draft behind.
-  const fs::path draft = file.parent_path() / ("." + file.filename().string() + ".new");
+  const fs::path draft = DraftOf(file);
   try {
     const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
     Descriptor(open(draft.c_str(), flags, S_IRUSR | S_IWUSR), failure).WriteAll(bytes);

@@ -61,27 +61,17 @@ NativeValue Recover(const NativeArgs& args) {
   return {};
 }
 
-NativeObject::Method Native(NativeValue (*method)(const NativeArgs&)) {
-  return [method](const NativeArgs& args) {
-    try {
-      return method(args);
-    } catch (const fs::filesystem_error& error) {
-      throw NativeError(error.what());
-    }
-  };
-}
-
 }  // namespace
 
 void RegisterBackupStore() {
   Bridge::Register(Z_SDK::ArchiveUtil::javaClass,
                    NativeObject::Make({
                        {"init", [](const NativeArgs&) { return NativeValue(); }},
-                       {"CheckPermissions", Native(CheckPermissions)},
-                       {"BakArchiv", Native(Keep)},
-                       {"GetArchivList", Native(List)},
-                       {"DelArchiv", Native(Delete)},
-                       {"RecoverArchiv", Native(Recover)},
+                       {"CheckPermissions", CheckPermissions},
+                       {"BakArchiv", Keep},
+                       {"GetArchivList", List},
+                       {"DelArchiv", Delete},
+                       {"RecoverArchiv", Recover},
                    }));
 }
 

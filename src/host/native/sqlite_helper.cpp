@@ -77,11 +77,7 @@ NativeValue NewHelper(const NativeArgs&) {
   const auto helper = std::make_shared<SqliteHelper>();
   const auto method = [&](void (SqliteHelper::*member)(const NativeArgs&)) -> NativeObject::Method {
     return [helper, member](const NativeArgs& args) {
-      try {
-        (*helper.*member)(args);
-      } catch (const std::exception& error) {
-        throw NativeError(error.what());
-      }
+      (*helper.*member)(args);
       return NativeValue();
     };
   };

@@ -171,6 +171,11 @@ TEST_F(TrustedTimeTest, TheLanguageAndTheChannelDecideWhoIsAsked) {
   EXPECT_FALSE(Tools::IsGetServerTime());
 }
 
+TEST_F(TrustedTimeTest, AMistypedSettingIsNamedInTheLog) {
+  Start(R"("ntpUrl_en": "localhost")");
+  EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("\"ServerTime\"")));
+}
+
 TEST_F(TrustedTimeTest, ReadsEachServicesAnswer) {
   Resources::Override("ServerTime", R"({
     "videoSite": {"fragment": "video"}, "commerceSite": {"fragment": "shop"},

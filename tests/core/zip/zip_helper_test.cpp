@@ -5,6 +5,7 @@
 
 #include "core/threads/loom.h"
 #include "core/threads/main_thread_dispatcher.h"
+#include "core/threads/workers.h"
 #include "engine/storage/files.h"
 #include "support/app_test.h"
 #include "support/shell.h"
@@ -168,6 +169,26 @@ TEST_F(ZipTest, ReportsWhatIsMissing) {
   ZipHelper::UnZip(archive, temp / "out", [&](bool ok, const std::string&) { keep(ok); });
   EXPECT_EQ(outcome, false);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("===解压错误:")));
+}
+
+TEST_F(ZipTest, PacksAFolderWhileTheGameSavesIntoIt) {
+  Write("in", {{"save", "whole"}, {".other.new", "left by a crash"}});
+  const std::jthread saving([this](std::stop_token stop) {
+    while (!stop.stop_requested()) Write("in", {{"save", "whole"}});
+  });
+  for (int round = 0; round < 20; ++round) ASSERT_TRUE(Zip(temp / "in", archive));
+  EXPECT_EQ(InTemp("unzip -p a.zip"), "whole");
+}
+
+TEST_F(ZipTest, QuittingEndsAnUnpackingAndLeavesNoFile) {
+  Write("in", {{"save", "new"}});
+  ASSERT_TRUE(Zip(temp / "in", archive));
+  Workers::Start([this](std::stop_token stop) {
+    while (!stop.stop_requested()) std::this_thread::yield();
+    EXPECT_EQ(ZipHelper::_UnZip({archive, temp / "out"}), 1);
+  });
+  Restart();
+  EXPECT_THAT(Read("out"), IsEmpty());
 }
 
 TEST_F(ZipTest, JobsThatOverlapKeepTheirOwnArguments) {

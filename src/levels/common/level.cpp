@@ -55,7 +55,7 @@ Tween Level::PulseHint() {
   CompleteHint();
   Tween last = Sequence(*this);
   for (Graphic* part : HintParts()) {
-    if (part) last = tween::Fade(part, 1, 1s).SetLoops(2, LoopType::Yoyo);
+    if (part) last = Pulse(part, 1s);
   }
   return last;
 }

@@ -1,6 +1,5 @@
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
-#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
@@ -15,13 +14,13 @@ class DogMission : public Level {
   Ref<Node> DogWish;  ///< his thought bubble
   Ref<Node> DogBarks, DogChase;
 
-  void Start() override { Man->m_Image->alphaHitThreshold = 0.1f; }
+  void Start() override { TapFigureOnly(Man->m_Image); }
 
   void Btn_Flower() {
     tween::Complete(Flowers);
     tween::PunchScale(Flowers, {0.1f, -0.2f}, 0.4s);
     if (++FlowerNumber >= 3) return DoFail("M12Flower");
-    UIRoot::Instance().ShowTop(FlowerNumber == 1 ? kFirstWarning : kLastWarning);
+    Remark(FlowerNumber == 1 ? kFirstWarning : kLastWarning);
   }
 
  protected:
@@ -148,7 +147,7 @@ class Mission12 : public DogMission {
 
   void Btn_CaveMouth(int index) {
     if (index != 1 && index != 2) return;
-    if (!Selected("BagM12Item3")) return UIRoot::Instance().ShowTop(kTooQuick);
+    if (!Selected("BagM12Item3")) return Remark(kTooQuick);
     const Hole hit = HoleAt(index), other = HoleAt(3 - index);
     InVisiable(hit.mouse, false);
     if (Flag("SetBagM12Item4")) {
@@ -168,11 +167,11 @@ class Mission12 : public DogMission {
       ChaseMouse();
     } else if (Use("BagM12Item3")) {
       Eat();
-      UIRoot::Instance().ShowTop(kStillOnDuty);
+      Remark(kStillOnDuty);
     } else if (Use("BagM12Item4")) {
       DoFail("M12DogBaseball");
     } else {
-      UIRoot::Instance().ShowTop(DogEat->color.a > 0 ? kStillOnDuty : kWiserNow);
+      Remark(DogEat->color.a > 0 ? kStillOnDuty : kWiserNow);
     }
   }
 

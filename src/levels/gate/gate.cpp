@@ -1,6 +1,4 @@
 #include "engine/reflect/declare.h"
-#include "game/bag/window_bag.h"
-#include "game/data/game_data_manager.h"
 #include "levels/gate/porter_mission.h"
 
 namespace Brisel1 {
@@ -168,17 +166,20 @@ class Mission11 : public GateMission {
       Take(kHairBand);
       Take(kTwig);
       UnSelect();
-      Bag().GetItem(GameDataManager::GetItemInfo(kSlingshot), false);
+      Stow(kSlingshot);
     });
   }
 
  private:
+  enum class Resident { WithPonytail = 1, WithBag };
+
   /// The two take turns, while both have something to drop.
   Node* NextResident() override {
     Node* withBag = GateMission::NextResident();
     Node* withPonytail = Flag("DropBagM11Item4") ? nullptr : &*HorsetailResidents;
-    bagCameLast_ = withBag && !(bagCameLast_ && withPonytail);
-    return bagCameLast_ ? withBag : withPonytail;
+    const bool ponytailsTurn = PersonIndex == Resident::WithBag && withPonytail;
+    PersonIndex = withBag && !ponytailsTurn ? Resident::WithBag : Resident::WithPonytail;
+    return PersonIndex == Resident::WithBag ? withBag : withPonytail;
   }
 
   void ShowSuccess() override {
@@ -186,7 +187,7 @@ class Mission11 : public GateMission {
     After(*this, 1s, [this] { Level::ShowSuccess(); });
   }
 
-  bool bagCameLast_ = false;
+  Resident PersonIndex = Resident::WithPonytail;  ///< who came last
 };
 
 COMPONENT(Mission11, GateMission) {

@@ -1,18 +1,12 @@
 #include "levels/gate/porter_mission.h"
 
 #include "engine/reflect/declare.h"
-#include "game/ui/ui_root.h"
 
 namespace Brisel1 {
 
-COMPONENT(PorterMission, Level) {
-  FIELDS(Porter, PorterStop, PorterAngry);
-  HANDLERS(Btn_Remark);
-}
+COMPONENT(PorterMission, Level) { FIELDS(Porter, PorterStop, PorterAngry); }
 
-void PorterMission::OnCreate() { Man->m_Image->alphaHitThreshold = 0.1f; }
-
-void PorterMission::Btn_Remark(int textId) { UIRoot::Instance().ShowTop(std::to_string(textId)); }
+void PorterMission::OnCreate() { TapFigureOnly(Man->m_Image); }
 
 bool PorterMission::StopMan() {
   if (HandsUp) return false;

@@ -9,9 +9,6 @@ class PorterMission : public Level {
  public:
   Ref<Image> Porter, PorterStop, PorterAngry;  ///< his poses; one is visible
 
-  /// Shows the text of that id at the top: why a tap led nowhere.
-  void Btn_Remark(int textId);
-
   /// The courier stands in front of other things to tap, so only his figure takes taps.
   void OnCreate() override;
 

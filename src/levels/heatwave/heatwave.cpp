@@ -8,7 +8,7 @@
 namespace Brisel1 {
 namespace {
 
-constexpr char kPlug[] = "BagM15Item1";
+constexpr const char* kPlug = "BagM15Item1";
 
 void ShowCable(Image& plug, Image& line, Image& droppedLine, bool pluggedIn) {
   plug.SetEnabled(pluggedIn);

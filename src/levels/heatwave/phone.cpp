@@ -11,6 +11,14 @@ COMPONENT(M15PopPhone, Component) {}
 
 PhoneAnswers& PhoneAnswers::Instance() { return RunLocal<PhoneAnswers>(); }
 
+void PhoneAnswers::SuccActionCall() const {
+  if (SuccCallBack) SuccCallBack();
+}
+
+void PhoneAnswers::FailActionCall() const {
+  if (FailCallBack) FailCallBack();
+}
+
 void M15PopPhone::Start() {
   const auto clicksOf = [this](const char* name) -> Event& {
     return Ref(Ref(node().FindDescendant(name))->GetComponent<Button>())->onClick;
@@ -19,12 +27,16 @@ void M15PopPhone::Start() {
   clicksOf("YellowButton").AddListener([this] { Btn_Yellow(); });
 }
 
-void M15PopPhone::Btn_Blue() { Answer(PhoneAnswers::Instance().SuccCallBack); }
-void M15PopPhone::Btn_Yellow() { Answer(PhoneAnswers::Instance().FailCallBack); }
-
-void M15PopPhone::Answer(const Action& answer) {
-  node().GetComponent<BagPopBase>()->Btn_Close();
-  if (answer) answer();
+void M15PopPhone::Btn_Blue() {
+  Close();
+  PhoneAnswers::Instance().SuccActionCall();
 }
+
+void M15PopPhone::Btn_Yellow() {
+  Close();
+  PhoneAnswers::Instance().FailActionCall();
+}
+
+void M15PopPhone::Close() { node().GetComponent<BagPopBase>()->Btn_Close(); }
 
 }  // namespace Brisel1

@@ -10,6 +10,10 @@ namespace Brisel1 {
 struct PhoneAnswers {
   static PhoneAnswers& Instance();
 
+  // Each does nothing while its callback is not set.
+  void SuccActionCall() const;
+  void FailActionCall() const;
+
   Action SuccCallBack, FailCallBack;
 };
 
@@ -22,7 +26,7 @@ class M15PopPhone : public Component {
   void Start() override;
 
  private:
-  void Answer(const Action& answer);
+  void Close();
 };
 
 }  // namespace Brisel1

@@ -4,19 +4,18 @@
 #include "game/bag/window_bag.h"
 #include "game/data/game_data_manager.h"
 #include "game/operations/operations.h"
-#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
 
 namespace {
 
-constexpr char kRind[] = "BagM2Item1";
-constexpr char kOrder[] = "BagM2Item2";
-constexpr char kKnife[] = "BagM2Item3";
-constexpr char kYellow[] = "BagM2Item4";
+constexpr const char* kRind = "BagM2Item1";
+constexpr const char* kOrder = "BagM2Item2";
+constexpr const char* kKnife = "BagM2Item3";
+constexpr const char* kYellow = "BagM2Item4";
 /// A proper helmet at position 2, and a whole watermelon at position 7.
-constexpr char kGreen[] = "BagM2Item5";
+constexpr const char* kGreen = "BagM2Item5";
 
 /// `Give`, with `look` in place of the item table's picture unless it is empty.
 void GiveAs(const std::string& item, const SpritePtr& look) {
@@ -42,16 +41,16 @@ COMPONENT(OperationGetAsShown, OperationGet) {}
 /// Something that the courier can wear.
 struct Headwear {
   std::string item;
-  SpritePtr look;      ///< in the bag, where the item table's picture is not the right one
-  Ref<Image> verdict;  ///< what the officer signals while it is worn
-  std::string flag;    ///< set when it is put on
-  std::string remark;  ///< the top hint at that moment
+  SpritePtr look;          ///< in the bag, where the item table's picture is not the right one
+  Ref<Image> SceneHelmet;  ///< what the officer signals while it is worn
+  std::string flag;        ///< set when it is put on
+  std::string remark;      ///< the top hint at that moment
 };
 
 RECORD(Headwear) {
   NAMES_OF("item", item);
   NAMES_OF("text", remark);
-  FIELDS(verdict, flag);
+  FIELDS(SceneHelmet, flag);
   OPTIONAL_FIELDS(look);
 }
 
@@ -85,8 +84,6 @@ class HelmetMission : public Level {
     }
   }
 
-  void Btn_Officer() { UIRoot::Instance().ShowTop("1211"); }
-
  protected:
   /// He has been given the order.
   virtual void SetOff() = 0;
@@ -100,7 +97,7 @@ class HelmetMission : public Level {
     const auto helmet = std::ranges::find(Helmets, item, &Headwear::item);
     Wear(static_cast<int>(helmet - Helmets.begin()) + 1);
     if (!helmet->flag.empty()) SetFlag(helmet->flag);
-    if (!helmet->remark.empty()) UIRoot::Instance().ShowTop(helmet->remark);
+    if (!helmet->remark.empty()) Remark(helmet->remark);
   }
 
   void RideOut() {
@@ -111,7 +108,7 @@ class HelmetMission : public Level {
   Routine RideToCorner() {
     StartEngine();
     co_await Man->CatRun({50, -86}, 1s);
-    for (const Ref<Node>& wheel : Wheel) tween::Pause(wheel);
+    Halt(Wheel);
   }
 
   Routine PulledOver(Ref<Node> picture) {
@@ -154,24 +151,20 @@ class HelmetMission : public Level {
   void Wear(int index) {
     HelmetIndex = index;
     for (const Ref<Image>& image : ManHelmet) InVisiable(image);
-    for (const Headwear& helmet : Helmets) InVisiable(helmet.verdict);
+    for (const Headwear& helmet : Helmets) InVisiable(helmet.SceneHelmet);
     Visiable(ManHelmet[index]);
-    if (index > 0) Visiable(Helmets[index - 1].verdict);
+    if (index > 0) Visiable(Helmets[index - 1].SceneHelmet);
   }
 
   void StartEngine() {
     Play(effect_Motor);
-    for (const Ref<Node>& wheel : Wheel) {
-      tween::Rotate(wheel, -15, 0.1s, tween::Turn::By)
-          .SetEase(Ease::Linear)
-          .SetLoops(kForever, LoopType::Incremental);
-    }
+    Spin(Wheel, -15);
   }
 };
 
 COMPONENT(HelmetMission, Level) {
   FIELDS(Helmets, ManHelmet, HelmetIndex, Wheel, Fail2Expression1, Fail2Expression2, Officer, Load);
-  HANDLERS(Btn_Man, Btn_GiveItem, Btn_Officer);
+  HANDLERS(Btn_Man, Btn_GiveItem);
 }
 
 /// Position 2. Of two helmets, the cracked one does not count.

@@ -1,8 +1,6 @@
 #include <optional>
 
 #include "engine/reflect/declare.h"
-#include "game/bag/window_bag.h"
-#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
@@ -75,7 +73,7 @@ class Mission4 : public Level {
     if (Use(kBurningHen)) {
       MeltIce();
     } else if (!Flag("UseBagM4Item2") && !Selected(kEgg)) {  // an egg is the template's business
-      UIRoot::Instance().ShowTop(Selected(kFire) ? kFireOnIceHint : kIceHint);
+      Remark(Selected(kFire) ? kFireOnIceHint : kIceHint);
     }
   }
 
@@ -106,8 +104,8 @@ class Mission4 : public Level {
   Routine MeltIce() {
     Play(effect_ChickenHurt);
     SetFlag("UseBagM4Item2");
-    tween::Fade(Hen, 1, 0.5s).SetLoops(2, LoopType::Yoyo);
-    co_await tween::Fade(HenFire, 1, 0.5s).SetLoops(2, LoopType::Yoyo);
+    Pulse(Hen, 0.5s);
+    co_await Pulse(HenFire, 0.5s);
     Hide(Ice);
     Show(HenSinged);
   }
@@ -129,9 +127,8 @@ class Mission4 : public Level {
 
   Routine WrongFood() {
     co_await Man->CatRun(kExit, 3s);
-    Bag().Close();
     Play(effect_WomanAngry);
-    Enter(CustomerAngry);
+    CutTo(CustomerAngry);
     Enter(CustomerAngryItem.at(CustomerItemIndex));
     co_await 2s;
   }

@@ -17,15 +17,15 @@ class PlankMission : public Level {
   void Lay(Bridge bridge, Image* board) {
     BtnPutItem->SetEnabled(false);
     Visiable(board);
-    bridge_ = bridge;
+    ItemID = bridge;
   }
 
   /// `clearedFlag` is set once the board in his way has been picked up.
   void SetOff(const std::string& clearedFlag) {
     if (!HandOver("BagM1Item2")) return;
     if (!Flag(clearedFlag)) return DoFail("M1Trip");
-    if (bridge_ == Bridge::None) return DoFail("M1Drop");
-    if (bridge_ == Bridge::Rotten) return DoFail("M1DropWithItem1");
+    if (ItemID == Bridge::None) return DoFail("M1Drop");
+    if (ItemID == Bridge::Rotten) return DoFail("M1DropWithItem1");
     Play(effect_ManSucces);
     WalkOut({460, -86}, 3s);
   }
@@ -49,7 +49,7 @@ class PlankMission : public Level {
   }
 
  private:
-  Bridge bridge_ = Bridge::None;
+  Bridge ItemID = Bridge::None;  ///< what lies over the hole
 };
 
 COMPONENT(PlankMission, Level) { FIELDS(BagM1Item1, BtnPutItem, PutItem, M1Trip1, M1Trip2); }

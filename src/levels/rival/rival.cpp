@@ -4,10 +4,10 @@
 namespace Brisel1 {
 namespace {
 
-constexpr char kBox[] = "BagM14Item1";
-constexpr char kMask[] = "BagM14Item2";
-constexpr char kGlove[] = "BagM14Item3";
-constexpr char kMaskedBox[] = "BagM14Item4";
+constexpr const char* kBox = "BagM14Item1";
+constexpr const char* kMask = "BagM14Item2";
+constexpr const char* kGlove = "BagM14Item3";
+constexpr const char* kMaskedBox = "BagM14Item4";
 
 /// From the tap that gives the courier a box until the next one arrives.
 constexpr Seconds kSnatchTime = 2.3s;
@@ -162,10 +162,8 @@ class Mission14 : public Level {
   void Complaint() {
     Leave(Customer);
     Play(effect_WomanAngry);
-    for (const Ref<Image>& part : BlueManFailChat) {
-      // Aiming at twice full opacity holds the bubble for a second.
-      tween::Fade(part, 2, 1s).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
-    }
+    // Aiming at twice full opacity holds the bubble for a second.
+    for (Image* part : BlueManFailChat) Pulse(part, 1s, 2).SetEase(Ease::Linear);
   }
 
   void ShowSuccess() override {

@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "engine/reflect/declare.h"
-#include "game/bag/window_bag.h"
-#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
@@ -45,7 +43,7 @@ class ShopMission : public Level {
   std::vector<Ref<Node>> CustomerItem;  ///< the wanted goods, in her bubble
 
   void Start() override {
-    ManAnim->alphaHitThreshold = 0.1f;
+    TapFigureOnly(ManAnim);
     OpeningPulse();
   }
 
@@ -90,9 +88,8 @@ class ShopMission : public Level {
   }
 
   void RepeatList() const {
-    for (Graphic* part : std::array<Graphic*, 2>{Chat, ChatContent}) {
-      tween::Fade(part, 1, 1s).SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear);
-    }
+    Pulse(Chat, 1s).SetEase(Ease::Linear);
+    Pulse(ChatContent, 1s).SetEase(Ease::Linear);
   }
 
   void HidePlasticBag() const {
@@ -108,9 +105,8 @@ class ShopMission : public Level {
 
   Routine WrongItem() {
     co_await WalkOff();
-    Bag().Close();
     Play(effect_WomanAngry);
-    Enter(CustomerAngry);
+    CutTo(CustomerAngry);
     for (std::size_t i = 0; i < IsSet.size(); ++i) CustomerItem.at(i)->SetActive(!IsSet[i]);
     co_await 2s;
   }
@@ -171,7 +167,7 @@ class Mission10 : public ShopMission {
       return PickApple(SecondApple, "BagM10Item3", 2);
     }
     if (!Flag("GetBagM10Item4")) return PickApple(FirstApple, "BagM10Item4", 3);
-    UIRoot::Instance().ShowTop(kStillGreen);
+    Remark(kStillGreen);
   }
 
  private:

@@ -140,11 +140,13 @@ class Mission3 : public Mission19 {
     Deliver(2.5s);
   }
 
-  Routine Tableau(std::string key) override { return key == "M3IceMelt" ? Melted() : Mission19::Tableau(key); }
+  Routine Tableau(std::string key) override {
+    return key == "M3IceMelt" ? Melted() : Mission19::Tableau(key);
+  }
 
   Routine FillIceBox() {
     IceBox->sprite = IceBox2;
-    co_await tween::Fade(IceShovel, 1, 0.5s).SetLoops(2, LoopType::Yoyo);
+    co_await Pulse(IceShovel, 0.5s);
     IceBox->sprite = IceBox1;
   }
 

@@ -1,5 +1,4 @@
 #include "engine/reflect/declare.h"
-#include "game/ui/ui_root.h"
 #include "levels/tower/tower_mission.h"
 
 namespace Brisel1 {
@@ -46,7 +45,7 @@ class Mission9 : public TowerMission {
       Install(RedLine, false);
       SetFlag("SetBagM9Item3");
     } else if (BadBlueLine->enabled()) {
-      UIRoot::Instance().ShowTop(kNeedsWireText);
+      Remark(kNeedsWireText);
     }
   }
 

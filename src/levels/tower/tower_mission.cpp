@@ -21,7 +21,7 @@ COMPONENT(TowerMission, Level) {
 
 void TowerMission::Start() {
   ScrollToFloor();
-  ManAnim->alphaHitThreshold = 0.1f;
+  TapFigureOnly(ManAnim);
   OpeningPulse();
 }
 

@@ -1,7 +1,6 @@
 #include "levels/traffic/traffic_mission.h"
 
 #include "engine/reflect/declare.h"
-#include "game/ui/ui_root.h"
 
 namespace Brisel1 {
 
@@ -22,7 +21,7 @@ void TrafficMission::Start() {
   // They pulse as the contents of any other bubble do.
   ChatCover = Chat1;
   ChatContent = Chat2;
-  for (Node* wheel : CarWheels) tween::Rotate(wheel, -3, 0.1s).SetLoops(kForever, LoopType::Incremental);
+  Spin(CarWheels, -3);
   RunClock();
 }
 
@@ -40,7 +39,7 @@ void TrafficMission::StopScene() const {
   Panel->Stop();
   tween::Pause(Pointer1);
   tween::Pause(Pointer2);
-  for (const Node* wheel : CarWheels) tween::Pause(wheel);
+  Halt(CarWheels);
 }
 
 void TrafficMission::Btn_Man() {
@@ -52,7 +51,7 @@ void TrafficMission::Honk() {
   PulseHint();
   Play(effect_MotorHonk);
   tween::Complete(CarLight);
-  tween::Fade(CarLight, 1, 0.3s).SetLoops(2, LoopType::Yoyo);
+  Pulse(CarLight, 0.3s);
   if (++FailIndex == kHonksTooMany) DoFail("M6Honk");
 }
 
@@ -63,7 +62,7 @@ void TrafficMission::Btn_Plant(int index) {
 
 bool TrafficMission::FitBooster() const {
   if (Use(kBooster)) return true;
-  UIRoot::Instance().ShowTop(kCarWontMoveText);
+  Remark(kCarWontMoveText);
   return false;
 }
 

@@ -1,6 +1,4 @@
 #include "engine/reflect/declare.h"
-#include "game/bag/window_bag.h"
-#include "game/data/game_data_manager.h"
 #include "game/windows/screen_shape.h"
 #include "levels/gate/porter_mission.h"
 
@@ -27,7 +25,7 @@ class Mission13 : public PorterMission {
  public:
   Ref<Node> Panel1, Panel2;
   Ref<Image> BtnNext;
-  Ref<Text> ChatCount;
+  Ref<Text> ChatCount;  ///< the caption in his bubble
   Ref<Image> ManRobes, ManCarrying, ManJump, PorterHummer, WindowBreak;
   Ref<Image> Panel1PutTable, TableBreak, UseSheets, UseNail;
   Ref<Image> Panel1PutChair1, Panel1PutChair2, Panel1Chair1Man, Panel1Chair2Man;
@@ -36,17 +34,15 @@ class Mission13 : public PorterMission {
   Ref<Image> FloorMask, CrackMask;  ///< in each view, they cover what is out of reach without the chair
 
   void Start() override {
-    Bag().GetItem(GameDataManager::GetItemInfo(kOrder), false);
+    ChatContent = ChatCount;
+    Stow(kOrder);
     OpeningPulse();
-    PulseCaption();
   }
 
   void Btn_Man() {
     CompleteHint();
-    tween::Complete(ChatCount);
     if (Use(kSheets)) return DoFail("M13ManRobes");
     PulseHint();
-    PulseCaption();
   }
 
   void Btn_MovePanel(int index) {
@@ -117,8 +113,6 @@ class Mission13 : public PorterMission {
   }
 
  private:
-  void PulseCaption() { tween::Fade(ChatCount, 1, 1s).SetLoops(2, LoopType::Yoyo); }
-
   void PanTo(Vec2 view) {
     tween::Complete(Panel1);
     tween::Move(Panel1, view, 0.5s);

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/reflect/declare.h"
-#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
@@ -21,7 +20,8 @@ class Mission5 : public Level {
   void LateUpdate() override {
     if (!IsRun || IsDecided()) return;
     WaterBar -= Time::Delta() * WaterSpeed;
-    WaterImage->fillAmount = Lerp(WaterImage->fillAmount, WaterBar / kFull, kBarEasing);
+    const float WaterNowTargetValue = WaterBar / kFull;
+    WaterImage->fillAmount = Lerp(WaterImage->fillAmount, WaterNowTargetValue, speed);
     if (WaterBar < kDry) return Collapse();
     PlayTime -= Seconds(Time::Delta());
     if (PlayTime < 0s) Pant();
@@ -35,7 +35,7 @@ class Mission5 : public Level {
     } else if (Use("BagM5Item1")) {
       SetOff();
     } else {
-      if (Selected("BagM5Item2")) UIRoot::Instance().ShowTop(kNotYetText);
+      if (Selected("BagM5Item2")) Remark(kNotYetText);
       PulseHint();
     }
   }
@@ -49,7 +49,7 @@ class Mission5 : public Level {
   static constexpr int kBottles = 3;
   static constexpr float kFull = 10, kDry = 0.1f, kBottle = 3;
   static constexpr float kThirstInSun = 1.8f, kThirstInShade = 1.3f;  ///< per second
-  static constexpr float kBarEasing = 0.5f;                           ///< of the gap, per frame
+  static constexpr float speed = 0.5f;                                ///< of the bar: its gap, per frame
   static constexpr Seconds kPantInterval = 2s;
   static constexpr const char* kNotYetText = "2610";
 
@@ -64,7 +64,7 @@ class Mission5 : public Level {
     tween::Move(M5BG, {-160, 0}, 10s);
     WalkOut({500, -86}, 12s);
     co_await 3s;
-    tween::Fade(Sun, 0.3f, 1s).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+    Pulse(Sun, 1s, 0.3f).SetEase(Ease::Linear);
   }
 
   void Pant() {

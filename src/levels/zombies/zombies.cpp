@@ -1,6 +1,4 @@
 #include "engine/reflect/declare.h"
-#include "game/bag/window_bag.h"
-#include "game/ui/ui_root.h"
 #include "levels/common/level.h"
 
 namespace Brisel1 {
@@ -17,7 +15,7 @@ class ZombieMission : public Level {
   Ref<Image> ZombiesBoss;  ///< the groom, who keeps away from the party
 
   void Start() override {
-    ManImage->alphaHitThreshold = 0.1f;
+    TapFigureOnly(ManImage);
     Level::Start();
   }
 
@@ -77,7 +75,7 @@ class Mission24 : public ZombieMission {
 
   void Btn_Zombies() {
     if (Use("BagM8Item2")) return DoFail("M8AttackZombies");
-    if (!Use("BagM8Item1")) return UIRoot::Instance().ShowTop(kStarving);
+    if (!Use("BagM8Item1")) return Remark(kStarving);
     HopOff();
   }
 
@@ -129,7 +127,7 @@ class Mission8 : public ZombieMission {
     } else if (Use("BagM8Item3") || Use("BagM8Item6")) {
       DoFail("M8AttackZombies2");
     } else {
-      UIRoot::Instance().ShowTop(kNoBouquet);
+      Remark(kNoBouquet);
     }
   }
 
@@ -181,9 +179,8 @@ class Mission8 : public ZombieMission {
 
   Routine ArriveAlive() {
     co_await Man->CatRun({460, -200}, 3s);
-    Bag().Close();
     Play(effect_ManCry, effect_ZombieAttack);
-    Enter(CustomerAngry);
+    CutTo(CustomerAngry);
     co_await 2s;
   }
 };

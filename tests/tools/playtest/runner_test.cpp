@@ -125,11 +125,12 @@ TEST_F(RunnerTest, AnErrorLineFailsWhereItWasLoggedUnlessExpected) {
 }
 
 TEST_F(RunnerTest, IncludesFilesBesideTheScript) {
-  WriteFileAtomically(temp / "gold.inc", "pref Gold 3\npref Name \"3\"\n");
-  WriteFileAtomically(temp / "loop.inc", "\ninclude ./loop.inc\n");
-  EXPECT_EQ(Failure("include gold.inc\nexpect pref Gold 3\nexpect pref Name 3", temp / "s"), "");
+  WriteFileAtomically(temp / "gold.steps", "pref Gold 3\npref Name \"3\"\n");
+  WriteFileAtomically(temp / "loop.steps", "\ninclude ./loop.steps\n");
+  EXPECT_EQ(Failure("include gold.steps\nexpect pref Gold 3\nexpect pref Name 3", temp / "s"), "");
   EXPECT_THAT(Failure("expect pref Gold 4"), HasSubstr("Gold is \"3\", not \"4\""));
-  EXPECT_THAT(Failure("include loop.inc", temp / "s"), AllOf(HasSubstr("loop.inc:2: "), HasSubstr("itself")));
+  EXPECT_THAT(Failure("include loop.steps", temp / "s"),
+              AllOf(HasSubstr("loop.steps:2: "), HasSubstr("itself")));
 }
 
 TEST_F(RunnerTest, ASlipInALineFailsBeforeAnythingIsDone) {

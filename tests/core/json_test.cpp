@@ -37,6 +37,15 @@ TEST_F(JsonTest, WhatDoesNotFitGivesNothingButWhatDoesNotDecryptThrows) {
   EXPECT_FALSE(JsonUtil::FromJson<TextMap>(R"(["a"])"));
 }
 
+TEST_F(JsonTest, NestingWithoutEndIsDamageAndNoCrash) {
+  const auto nested = [](int depth) {
+    return R"({"extra":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"label":"[\"[","target":[]})";
+  };
+  EXPECT_TRUE(JsonUtil::FromJson<Parcel>(nested(50)));
+  EXPECT_FALSE(JsonUtil::FromJson<Parcel>(nested(200'000)));
+  EXPECT_ANY_THROW(SavedList::FromJson(nested(200'000)));
+}
+
 TEST_F(JsonTest, WritingIndentsOnRequestAndReportsItsFailures) {
   const TextMap map{{"a", "1"}}, malformed{{"a", "\xff"}};
   EXPECT_EQ(JsonUtil::ToJson(map, true), "{\n  \"a\": \"1\"\n}");

@@ -54,30 +54,45 @@ class Serialization<TKey, TValue> {
 
   /// The surplus of the longer list is dropped. A missing list and a repeated key are damage.
   static Serialization FromJson(std::string_view json) {
-    std::vector<TKey> keys;
-    std::vector<TValue> values;
-    if (!detail::ReadJsonMember(json, "keys", keys) || !detail::ReadJsonMember(json, "values", values)) {
+    Lists lists;
+    if (!detail::ReadJsonMember(json, "keys", lists.keys) ||
+        !detail::ReadJsonMember(json, "values", lists.values)) {
       throw std::runtime_error("a dictionary needs its keys and its values");
     }
-    Dictionary<TKey, TValue> dictionary;
-    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
-      if (!dictionary.TryAdd(keys[i], values[i])) throw std::runtime_error("a key occurs twice");
-    }
-    return Serialization(std::move(dictionary));
+    return Serialization(OnAfterDeserialize(lists));
   }
 
   std::string ToJson() const {
-    std::vector<TKey> keys;
-    std::vector<TValue> values;
-    for (const auto& [key, value] : target) {
-      keys.push_back(key);
-      values.push_back(value);
-    }
+    const auto [keys, values] = OnBeforeSerialize();
     return R"({"keys":)" + engine::ToJson(keys) + R"(,"values":)" + engine::ToJson(values) + "}";
   }
+
   Dictionary<TKey, TValue> ToDictionary() const { return target; }
 
   Dictionary<TKey, TValue> target;
+
+ private:
+  struct Lists {
+    std::vector<TKey> keys;
+    std::vector<TValue> values;
+  };
+
+  Lists OnBeforeSerialize() const {
+    Lists lists;
+    for (const auto& [key, value] : target) {
+      lists.keys.push_back(key);
+      lists.values.push_back(value);
+    }
+    return lists;
+  }
+
+  static Dictionary<TKey, TValue> OnAfterDeserialize(const Lists& lists) {
+    Dictionary<TKey, TValue> dictionary;
+    for (std::size_t i = 0; i < std::min(lists.keys.size(), lists.values.size()); ++i) {
+      if (!dictionary.TryAdd(lists.keys[i], lists.values[i])) throw std::runtime_error("a key occurs twice");
+    }
+    return dictionary;
+  }
 };
 
 }  // namespace Zelvik

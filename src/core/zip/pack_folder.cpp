@@ -81,9 +81,7 @@ std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std:
   for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
     const std::string name = entry->path().filename();
     const bool excluded = entry->is_directory() && std::ranges::count(excludedFolders, name) > 0;
-    // The draft of a file that is being saved will be gone when its turn comes.
-    const bool isDraft = name.starts_with('.') && name.ends_with(".new");
-    if (excluded || isDraft || name.find(".DS_Store") != std::string::npos) {
+    if (excluded || name.find(".DS_Store") != std::string::npos) {
       entry.disable_recursion_pending();
     } else if (!engine::IsDraft(name) && entry->is_regular_file()) {
       files.push_back(entry->path());

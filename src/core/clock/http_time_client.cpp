@@ -11,7 +11,7 @@
 #include "core/platform/channel.h"
 #include "core/text/conversions.h"
 #include "core/threads/workers.h"
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 
 namespace Z_SDK::ServerHttpTimeClient {
 namespace {
@@ -56,7 +56,7 @@ std::int64_t LeadingSeconds(const std::string& text) {
 std::int64_t PlainSeconds(const std::string& text) { return text.empty() ? 0 : LeadingSeconds(text); }
 
 std::int64_t JsonSeconds(const std::string& text, const char* pointer) {
-  const Json json = Json::parse(text);
+  const Json json = ParseJson(text);
   const Json::json_pointer member(pointer);
   if (!json.contains(member) || json[member].is_structured()) return 0;
   return LeadingSeconds(json[member].is_string() ? json[member].get<std::string>() : json[member].dump());

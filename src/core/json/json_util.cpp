@@ -5,7 +5,7 @@
 #include "core/crypto/aes.h"
 #include "core/crypto/base64.h"
 #include "engine/base/log.h"
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/json/record_json.h"
 
 namespace Zelvik::JsonUtil {
@@ -31,7 +31,7 @@ bool Parse(std::string_view json, std::string_view key, const Reader& read) {
   const bool encrypted = !key.empty() && json.front() != '{';
   const std::string text = encrypted ? AesDecrypt_ECB(json, key) : std::string(json);
   try {
-    const Json tree = Json::parse(text);
+    const Json tree = ParseJson(text);
     if (tree.is_null()) return false;
     read(tree);
     return true;

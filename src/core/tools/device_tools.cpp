@@ -13,7 +13,7 @@
 #include "engine/app/app.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/storage/preferences.h"
 
 namespace Z_SDK::Tools {
@@ -34,7 +34,7 @@ std::string AskOnce(std::optional<std::string>& cache, std::string (AndroidJavaC
 
 /// Milliseconds since 1970; 0 when the text has no whole number for it.
 std::int64_t ConfigTime(const std::string& text) {
-  const Json json = Json::parse(text, nullptr, false);
+  const Json json = ParseJsonOrNull(text);
   const auto time = json.find("_time");
   return time != json.end() && time->is_number_integer() ? time->get<std::int64_t>() : 0;
 }

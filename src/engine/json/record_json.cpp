@@ -8,7 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 
 namespace engine {
 namespace {
@@ -144,7 +144,7 @@ Json WriteValue(const Type& type, const void* source) {
 }
 
 void ParseValue(const Type& type, void* value, std::string_view text, const ReadOptions& options) {
-  ReadValue(type, value, Json::parse(text), options);
+  ReadValue(type, value, ParseJson(text), options);
 }
 
 std::string PrintValue(const Type& type, const void* value) {

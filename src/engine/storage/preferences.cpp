@@ -3,7 +3,7 @@
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/storage/files.h"
 
 namespace engine::Preferences {
@@ -13,7 +13,7 @@ Json Read() {
   std::error_code unreadable;
   if (!std::filesystem::exists(File(), unreadable)) return Json::object();
   Json values;
-  Guarded([&] { values = Json::parse(ReadWholeFile(File()), nullptr, false); });
+  Guarded([&] { values = ParseJsonOrNull(ReadWholeFile(File())); });
   if (values.is_object()) return values;
   LogWarning("The preferences in " + File().string() + " are damaged and have been set aside");
   SetAside(File());

@@ -14,7 +14,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/reflect/declare.h"
 
 namespace Z_SDK::AdRandomCtr {
@@ -83,7 +83,7 @@ void InitRandomConfig(const std::optional<std::string>& configJson) {
   Weights& weights = RunLocal<Weights>();
   weights.cn = weights.other = weights.cnInterstitialAd = weights.otherInterstitialAd = {};
   try {
-    const Json json = Json::parse(configJson ? *configJson : Resources::LoadText("adsdkconfig").value_or(""));
+    const Json json = ParseJson(configJson ? *configJson : Resources::LoadText("adsdkconfig").value_or(""));
     LoadKind(json, weights.oneAdPlayMaxCount, weights.cn, weights.other);
     const Json interstitial = json.value("InterstitialAd", Json());
     if (interstitial.is_null()) return;

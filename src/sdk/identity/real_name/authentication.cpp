@@ -11,7 +11,7 @@
 #include "core/text/utf8.h"
 #include "core/tools/encoding_tools.h"
 #include "engine/base/run_local.h"
-#include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "sdk/identity/identity_service.h"
 #include "sdk/identity/real_name/authentication_asset.h"
 #include "sdk/identity/resident_id.h"
@@ -154,7 +154,7 @@ std::string GetArgs3(const std::string& ai, const std::string& pi, int bt) {
 
 ResponseData GetResult(const std::string& text) {
   ResponseData response{.errmsg = text, .isReplyText = true};
-  const Json reply = Json::parse(text, nullptr, false);
+  const Json reply = ParseJsonOrNull(text);
   response.errcode = ParseNumber<int>(Member(reply, "errcode")).value_or(response.errcode);
   const Json::json_pointer result("/data/result");
   if (response.errcode != 0 || !reply.contains(result)) return response;

@@ -1,5 +1,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/text/language_manager.h"
+#include "game/tips/tip_manager.h"
 #include "game/tips/window_already_buy_tip.h"
 #include "game/windows/window_collect.h"
 #include "game/windows/window_cw.h"
@@ -73,6 +74,22 @@ TEST_P(LanguagesTest, EveryWindowHoldsItsTexts) {
   Look("all");
   Play("press Btn_MoreGame");
   Look("more");
+}
+
+TEST_P(LanguagesTest, EveryMissionHoldsItsTips) {
+  // The tutorial, at position 1, has its guide instead.
+  for (int position = 2; position <= kMissionCount; ++position) {
+    const auto tips = TipManager::Instance().GetNowMissionAllTipsInfo(position);
+    ASSERT_FALSE(tips.empty()) << "position " << position;
+    Play("mission " + std::to_string(position) + "\n press Btn_Tip");
+    for (const TipsInfo& tip : tips) {
+      SCOPED_TRACE(tip.ID);
+      if (&tip != &tips.front()) Play("press OnBtnNextTouch");
+      EXPECT_NO_THROW(Play("expect text titleText " + LanguageManager::Instance().GetText(tip.TipLanguage) +
+                           "\n expect fits"));
+    }
+    Play("tap TipOk");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguagesTest, testing::Range(1, LanguageManager::kLanguageCount + 1));

@@ -6,11 +6,14 @@
 #include "host/native/native_classes.h"
 #include "sdk/ads/max/max_ad_sdk.h"
 #include "sdk/ads/native_call_back.h"
+#include "sdk/devpanel/develope_manager.h"
 #include "sdk/facade/zsdk.h"
 #include "sdk/identity/real_name/authentication_asset.h"
 #include "sdk/identity/sign_in/facebook_auth_adapter.h"
 #include "sdk/identity/sign_in/google_login.h"
 #include "sdk/identity/sign_in/pgs.h"
+#include "sdk/rating/rate_mgr.h"
+#include "sdk/referrer/install_referrer_start.h"
 
 namespace host {
 
@@ -31,6 +34,9 @@ engine::StartUp GameStartUp() {
       Z_SDK::GoogleLogin::Register,
       Z_SDK::FacebookAuthAdapter::Register,
       Z_SDK::PGS::Register,
+      Z_SDK::InstallReferrerStart::OnAfterSceneLoadRuntimeMethod,
+      Z_SDK::RateMgr::OnAfterSceneLoadRuntimeMethod,
+      Zelvik::Develope::DevelopeManager::InitAuto,
   };
   return startUp;
 }

@@ -31,8 +31,12 @@ class Cipher {
     const std::string name = fmt::format("{}-{}-{}", AesGcm::ALGORITHM_NAME, key.size() * 8, mode);
     const EVP_CIPHER* algorithm = EVP_get_cipherbyname(name.c_str());
     if (!algorithm) throw std::invalid_argument("an AES key has 16, 24 or 32 bytes");
-    Check(EVP_CipherInit_ex(context_.get(), algorithm, nullptr, In(key), In(vector), direction),
+    Check(EVP_CipherInit_ex(context_.get(), algorithm, nullptr, nullptr, nullptr, direction),
           "AES is not available");
+    if (mode == "GCM") {
+      Check(EVP_CIPHER_CTX_ctrl(context_.get(), EVP_CTRL_GCM_SET_IVLEN, Size(vector), nullptr), "bad nonce");
+    }
+    Check(EVP_CipherInit_ex(context_.get(), nullptr, nullptr, In(key), In(vector), direction), "bad key");
   }
 
   std::string Run(std::string_view input) {
@@ -85,10 +89,15 @@ std::string AesGcm::Encrypt(std::string_view plainText, std::string_view secretK
 std::string AesGcm::Decrypt(std::string_view cipherText, std::string_view secretKey) {
   const std::string message = Base64::Decode(cipherText);
   if (message.size() < NONCE_LEN + TAG_LEN) throw std::invalid_argument("the text is too short for AES-GCM");
-  const std::size_t tagAt = message.size() - TAG_LEN;
-  Cipher cipher(Cipher::kDecrypt, "GCM", FromHex(secretKey), message.substr(0, NONCE_LEN));
-  cipher.ExpectTag(message.substr(tagAt));
-  return cipher.Run(message.substr(NONCE_LEN, tagAt - NONCE_LEN));
+  return Open(message.substr(NONCE_LEN), message.substr(0, NONCE_LEN), FromHex(secretKey));
+}
+
+std::string AesGcm::Open(std::string_view sealed, std::string_view nonce, std::string_view key) {
+  if (sealed.size() < TAG_LEN) throw std::invalid_argument("the text is too short for AES-GCM");
+  const std::size_t tagAt = sealed.size() - TAG_LEN;
+  Cipher cipher(Cipher::kDecrypt, "GCM", key, nonce);
+  cipher.ExpectTag(std::string(sealed.substr(tagAt)));
+  return cipher.Run(sealed.substr(0, tagAt));
 }
 
 }  // namespace Zelvik

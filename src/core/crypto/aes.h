@@ -28,6 +28,8 @@ inline constexpr int TAG_LEN = 16;
 
 std::string Encrypt(std::string_view plainText, std::string_view secretKey);
 std::string Decrypt(std::string_view cipherText, std::string_view secretKey);
+/// All in bytes. `sealed` is the ciphertext and the tag; the nonce may have any length.
+std::string Open(std::string_view sealed, std::string_view nonce, std::string_view key);
 
 }  // namespace AesGcm
 }  // namespace Zelvik

@@ -117,6 +117,8 @@ bool IsGooglePlayOrIOS() { return IsOneOf({IOS_EN, IOS_CN, GooglePlay}); }
 
 bool IsShowLuckyBtn() { return IsOneOf({/* no channel has the button */}); }
 
+bool IsOverseasStore() { return IsOneOf({IOS_EN, GooglePlay}); }
+
 bool IsChinese() { return App::Current().host().device().language.starts_with("zh"); }
 
 bool IsDev() { return RunLocal<State>().dev; }

@@ -73,6 +73,8 @@ bool IsMiniGame();
 /// One of the device makers' stores or their mini-game platforms.
 bool IsHardCore();
 bool IsGooglePlayOrIOS();
+/// Google Play or the English iOS store.
+bool IsOverseasStore();
 bool IsShowLuckyBtn();
 
 /// The system's language is Chinese, in either script.

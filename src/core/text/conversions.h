@@ -14,7 +14,7 @@ namespace Zelvik {
 /// Of the ASCII letters.
 std::string ToLower(std::string text);
 std::string_view Trim(std::string_view text);
-/// A plain decimal int, `std::int64_t` or float; white space around it and a sign are allowed.
+/// A plain decimal int, `std::int64_t`, float or double; white space around it and a sign are allowed.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text);
 

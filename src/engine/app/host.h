@@ -16,7 +16,7 @@ enum class RuntimePlatform { Android, IPhone, Linux, MacOS, Windows, WebGL, Edit
 
 struct DeviceInfo {
   RuntimePlatform platform = RuntimePlatform::Android;
-  std::string language = "en";  ///< ISO 639-1
+  std::string language = "en";  ///< ISO 639-1, or "zh-Hant" for Traditional Chinese
   std::string model;
   std::string operatingSystem;
   std::string uniqueId;

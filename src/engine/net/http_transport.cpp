@@ -1,12 +1,10 @@
 #include "engine/net/http_transport.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
-
-#include <memory>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/net/curl_handle.h"
 #include "engine/reflect/declare.h"
 
 namespace engine {
@@ -54,36 +52,29 @@ std::string_view ErrorText(CURLcode code) {
   }
 }
 
-/// The handles of one exchange. It runs on a multi handle because only that can be woken from another thread.
-class Exchange {
+class Exchange : CurlHandle {
  public:
-  Exchange(const HttpRequest& request, const std::string& extraCaFile) : request_(request) {
+  Exchange(const HttpRequest& request, const std::string& extraCaFile)
+      : CurlHandle(request.timeOut, extraCaFile), request_(request) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kSchemes);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.f, request.timeOut.count()) * 1000));
-    Set(CURLOPT_NOSIGNAL, 1L);
-    Set(CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a slow name look-up
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, &body_);
-    // The system's folder of authorities stays in use.
-    if (!extraCaFile.empty()) Set(CURLOPT_CAINFO, extraCaFile.c_str());
     SetMethod();
     SetHeaders();
-    curl_multi_add_handle(multi_.get(), easy_.get());
   }
-  ~Exchange() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
 
   HttpResponse Run(const std::stop_token& stop) {
-    const CURLcode code = Transfer(stop);
+    const CURLcode code = Transfer(stop, [this] { ReportProgress(); });
     if (code != CURLE_OK && code != CURLE_BAD_CONTENT_ENCODING) {
       return {.error = std::string(ErrorText(code))};
     }
 
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(get(), CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response{HttpResult::Success, static_cast<int>(status), {}, Headers(), std::move(body_)};
     if (code != CURLE_OK) {
       response.result = HttpResult::DataProcessingError;
@@ -96,11 +87,6 @@ class Exchange {
   }
 
  private:
-  template <class Value>
-  void Set(CURLoption option, Value value) {
-    curl_easy_setopt(easy_.get(), option, value);
-  }
-
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* body) noexcept {
     try {
       static_cast<std::string*>(body)->append(bytes, count);
@@ -122,35 +108,21 @@ class Exchange {
 
   void SetHeaders() {
     const HttpHeaders& headers = request_.headers;
-    const auto add = [this](const std::string& line) {
-      headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
-    };
     // To libcurl "Name;" is an empty header, and "Name:" drops one that it would add on its own.
-    for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : headers) headers_.Add(value.empty() ? name + ";" : name + ": " + value);
     for (const std::string automatic : {"Content-Type", "Expect"}) {
-      if (FindHeader(headers, automatic).empty()) add(automatic + ":");
+      if (FindHeader(headers, automatic).empty()) headers_.Add(automatic + ":");
     }
     Set(CURLOPT_HTTPHEADER, headers_.get());
   }
 
-  CURLcode Transfer(const std::stop_token& stop) {
-    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
-    while (!stop.stop_requested()) {
-      int count = 0;
-      if (curl_multi_perform(multi_.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-      if (request_.onProgress) ReportProgress();
-      if (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count)) return done->data.result;
-      curl_multi_poll(multi_.get(), nullptr, 0, 1000, nullptr);
-    }
-    return CURLE_ABORTED_BY_CALLBACK;
-  }
-
   void ReportProgress() {
+    if (!request_.onProgress) return;
     const bool uploads = !request_.body.empty();
     curl_off_t done = 0, total = 0;
-    curl_easy_getinfo(easy_.get(), uploads ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
-    curl_easy_getinfo(
-        easy_.get(), uploads ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl_easy_getinfo(get(), uploads ? CURLINFO_SIZE_UPLOAD_T : CURLINFO_SIZE_DOWNLOAD_T, &done);
+    curl_easy_getinfo(get(), uploads ? CURLINFO_CONTENT_LENGTH_UPLOAD_T : CURLINFO_CONTENT_LENGTH_DOWNLOAD_T,
+                      &total);
     if (std::exchange(reported_, done) != done) request_.onProgress(done, std::max<curl_off_t>(total, 0));
   }
 
@@ -158,7 +130,7 @@ class Exchange {
   HttpHeaders Headers() const {
     HttpHeaders headers;
     curl_header* header = nullptr;
-    while ((header = curl_easy_nextheader(easy_.get(), CURLH_HEADER, -1, header))) {
+    while ((header = curl_easy_nextheader(get(), CURLH_HEADER, -1, header))) {
       headers.emplace_back(header->name, header->value);
     }
     return headers;
@@ -167,9 +139,7 @@ class Exchange {
   const HttpRequest& request_;
   curl_off_t reported_ = 0;
   std::string body_;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+  CurlList headers_;
 };
 
 }  // namespace

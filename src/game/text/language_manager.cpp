@@ -32,7 +32,8 @@ void LanguageManager::RefreshTexts() {
 int LanguageManager::GetNowLanguage() {
   constexpr std::array<std::string_view, kLanguageCount> kCodes{"zh", "en", "ja", "ru", "fr", "de", "ko"};
   constexpr int kEnglish = 2;
-  const auto found = std::ranges::find(kCodes, App::Current().host().device().language);
+  const std::string& language = App::Current().host().device().language;
+  const auto found = std::ranges::find(kCodes, language.substr(0, language.find('-')));
   return found == kCodes.end() ? kEnglish : static_cast<int>(found - kCodes.begin()) + 1;
 }
 

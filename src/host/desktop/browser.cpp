@@ -3,33 +3,24 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
-#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/net/web_address.h"
 
 namespace host {
 namespace {
 
 constexpr const char* kLauncher = "xdg-open";
 
-bool IsWebAddress(const std::string& url) {
-  const auto hasScheme = [&](std::string_view scheme) {
-    return url.size() > scheme.size() && strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
-  };
-  return (hasScheme("http://") || hasScheme("https://")) &&
-         std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
-}
-
 }  // namespace
 
 void Browser::Open(const std::string& url) {
-  if (!IsWebAddress(url))
+  if (!engine::IsWebAddress(url))
     return engine::LogWarning("Only http and https addresses are opened in the browser");
 
   // The browser outlives the game: it gets none of our files, signal settings or terminal.

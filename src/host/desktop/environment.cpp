@@ -30,6 +30,7 @@ std::string Language() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string locale = Environment(variable);
     if (locale.empty()) continue;
+    if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK")) return "zh-Hant";
     const std::string language = locale.substr(0, locale.find_first_of("_.@:"));
     return language == "C" || language == "POSIX" ? "en" : language;
   }

@@ -3,16 +3,20 @@
 #include "core/events/event_center.h"
 #include "core/log/log.h"
 #include "core/singleton/mono_singleton_creator.h"
+#include "core/threads/loom.h"
 #include "engine/bridge/bridge.h"
 #include "engine/reflect/declare.h"
 #include "engine/storage/preferences.h"
 #include "sdk/analytics/talking_data.h"
+#include "sdk/referrer/google_play_install_referrer.h"
+#include "sdk/referrer/meta_install_referrer.h"
 
 namespace Z_SDK {
 
 COMPONENT(NativeCallBack, Component) {
   HANDLERS(InterstitialClose, RewardClose, RewardCallBack);
   HANDLERS(InitCallBack, AdLog, UidCallBack, onTalkingDataIntSuc);
+  HANDLERS(OnGooglePlayInstallReferrer, OnMetaInstallReferrer);
 }
 
 namespace {
@@ -60,6 +64,16 @@ void NativeCallBack::UidCallBack(const std::string& uid) {
 void NativeCallBack::onTalkingDataIntSuc(const std::string&) {
   Log::i("=== [NativeCallBack] onTalkingDataIntSuc");
   TalkingDataGA::onInitSuc();
+}
+
+void NativeCallBack::OnGooglePlayInstallReferrer(const std::string& referrer) {
+  GooglePlayInstallReferrer::i("=== [NativeCallBack] [OnGooglePlayInstallReferrer]" + referrer);
+  Loom::QueueOnMainThread([referrer] { GooglePlayInstallReferrer().Parse(referrer); });
+}
+
+void NativeCallBack::OnMetaInstallReferrer(const std::string& referrer) {
+  MetaInstallReferrer::i("=== [NativeCallBack] [OnMetaInstallReferrer]" + referrer);
+  Loom::QueueOnMainThread([referrer] { MetaInstallReferrer().Parse(referrer); });
 }
 
 }  // namespace Z_SDK

@@ -23,6 +23,10 @@ class NativeCallBack : public Component {
   /// The player's id with the channel.
   void UidCallBack(const std::string& uid);
   void onTalkingDataIntSuc(const std::string& ignored);
+
+  // The answers of the two install-referrer readers. They are parsed in a later frame.
+  void OnGooglePlayInstallReferrer(const std::string& referrer);
+  void OnMetaInstallReferrer(const std::string& referrer);
 };
 
 }  // namespace Z_SDK

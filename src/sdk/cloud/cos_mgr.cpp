@@ -46,7 +46,7 @@ void CosMgr::Init(CosProjectName /*projectName*/, std::string dataPath, CosRegio
 }
 
 void CosMgr::Init(CosProjectName projectName) {
-  const bool abroad = Tools::Channel() == ChannelID::GooglePlay || Tools::Channel() == ChannelID::IOS_EN;
+  const bool abroad = Tools::IsOverseasStore();
   Init(projectName, SavePaths::SdkFolder(), abroad ? CosRegionType::EN : CosRegionType::CN);
 }
 

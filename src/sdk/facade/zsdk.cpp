@@ -21,6 +21,7 @@
 #include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/talking_data.h"
 #include "sdk/analytics/vendor_start_up.h"
+#include "sdk/devpanel/registrars.h"
 
 namespace Z_SDK {
 
@@ -108,6 +109,7 @@ void ZSDK::ExitGame() { AdManager::Instance().ExitGame(); }
 Routine ZSDK::WatchNetwork() {
   while (true) {
     co_await kNetworkCheckInterval;
+    Develope::DevBase_Main::realTime() += kNetworkCheckInterval.count();
     Guarded(CheckAndShowNetworkError);
   }
 }

@@ -13,6 +13,8 @@ class AuthenticationPopBase : public Component {
   /// Lets that node, if there is one, spring from a tenth of its scale to the whole. It runs in real time, so
   /// that a pop-up over a paused game can be read.
   void ShowAnim();
+  /// The slower spring of the feedback form and the rating prompt. Without that node the whole pop-up moves.
+  void ShowSlowAnim();
 };
 
 }  // namespace Z_SDK

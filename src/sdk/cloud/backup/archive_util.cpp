@@ -4,6 +4,7 @@
 
 #include "core/clock/calendar.h"
 #include "core/log/log.h"
+#include "core/platform/application.h"
 #include "core/platform/platform.h"
 #include "core/text/conversions.h"
 #include "core/tools/device_tools.h"
@@ -23,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kZipFolder = "zip";
-constexpr const char* kProductName = "Doorstep";
 /// Not backed up. The last two are the host's: the backups themselves, and what identifies the installation.
 const std::vector<std::string> kExcludedFolders = {kZipFolder, "anythink_template",
                                                    "anythink_internal_video_resource", "backups", "internal"};
@@ -165,7 +165,7 @@ void RecoverArchiv(const std::string& filePath) {
 
 fs::path GetSavePath() {
   const fs::path grandparent = (SavePaths::DataFolder() / "../..").lexically_normal();
-  return grandparent / App::Current().host().device().model / kProductName / kZipFolder;
+  return grandparent / App::Current().host().device().model / Application::productName / kZipFolder;
 }
 
 }  // namespace Z_SDK::ArchiveUtil

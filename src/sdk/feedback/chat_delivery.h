@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "core/collections/dictionary.h"
+#include "engine/json/json_fwd.h"
+#include "sdk/feedback/feedback.h"
+
+namespace Z_SDK {
+
+/// What tells one chat service from another.
+struct ChatRoute {
+  std::string FeedBackWebHookAsset::*address;
+  Json (*makeBody)(const TextMap& fields, const std::string& dataUrl);
+  const char* statusMember;  ///< the reply's member that is the integer 0 on success
+};
+
+/// One report on one route. Each step takes a copy along, so that a second report cannot take its place.
+struct ChatDelivery {
+  ChatRoute route;
+  TextMap fields;
+  FeedbackCallback callBack;
+
+  /// Zips and uploads the save data, then posts.
+  void UpData() const;
+  std::string GetUrl() const;
+  void OnCallBack(bool isSuc) const;
+};
+
+}  // namespace Z_SDK

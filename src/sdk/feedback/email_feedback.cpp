@@ -1,0 +1,60 @@
+#include "sdk/feedback/email_feedback.h"
+
+#include "core/files/file_util.h"
+#include "core/platform/application.h"
+#include "core/threads/workers.h"
+#include "core/zip/zip_helper.h"
+#include "engine/base/log.h"
+#include "engine/net/http_transport.h"
+#include "engine/reflect/declare.h"
+#include "sdk/config/record_lookup.h"
+#include "sdk/feedback/report_fields.h"
+#include "sdk/feedback/send_email_wrapper.h"
+
+namespace Z_SDK {
+
+RECORD(SmtpInfo) { FIELDS(From, AuthorizationCode, SmtpClient, Port); }
+RECORD(MailFeedBackAsset) { FIELDS(smtpInfos, mails, isTest, fallbackAccount, testRecipient, timeOut); }
+
+void EmailFeedback::Send(const std::string& _contact, const std::string& _feedback) {
+  std::optional<MailFeedBackAsset> record = FindRecord<MailFeedBackAsset>("MailFeedBackAsset");
+  if (!record) return;
+  if (record->smtpInfos.empty()) record->smtpInfos.push_back(record->fallbackAccount);
+
+  const std::string data = FileUtil::PersistentDataPath(), staging = data + "/email/tempdata";
+  EmailFeedback report;
+  report.backAsset = std::move(*record);
+  report.appName = Application::productName;
+  for (const auto& [label, value] : ReportFields(_contact)) report.bodyStr += "\n " + label + value;
+  report.bodyStr += std::string("\n ") + kContentLabel + "\n " + _feedback;
+  report.attachmentPath = data + "/email/data.zip";
+
+  // The description is worth sending even with part of the save data, or none.
+  Guarded([&] {
+    std::filesystem::create_directories(staging);
+    FileUtil::CopyFolder(data + "/zelvik", staging, true);
+  });
+  ZipHelper::AsyncZip(staging, report.attachmentPath, [report, staging](bool zipped) {
+    Guarded([&] { FileUtil::DeleteDirectory(staging, true); });
+    if (zipped) report.DoSendEmail();
+  });
+}
+
+void EmailFeedback::DoSendEmail() const {
+  if (backAsset.mails.empty()) return;
+  const SendEmailWrapper sender{backAsset.testRecipient, Seconds(backAsset.timeOut),
+                                HttpTransport().extraCaFile()};
+  Workers::Start(
+      [sender, mails = MailForEachAccount()](std::stop_token stop) { sender.SendEmail(mails, stop); });
+}
+
+std::vector<EmailFormat> EmailFeedback::MailForEachAccount() const {
+  std::vector<EmailFormat> mails;
+  for (const SmtpInfo& account : backAsset.smtpInfos) {
+    mails.push_back(
+        {account, appName + " BugFeedback", bodyStr, {attachmentPath}, backAsset.mails, backAsset.isTest});
+  }
+  return mails;
+}
+
+}  // namespace Z_SDK

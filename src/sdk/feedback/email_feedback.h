@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sdk/feedback/email_format.h"
+
+namespace Z_SDK {
+
+struct MailFeedBackAsset {
+  std::vector<SmtpInfo> smtpInfos;  ///< tried in order
+  std::vector<std::string> mails;   ///< the recipients
+  bool isTest = false;              ///< only `testRecipient` gets the mail
+
+  SmtpInfo fallbackAccount;  ///< used when `smtpInfos` is empty
+  std::string testRecipient;
+  float timeOut = 60;  ///< seconds for one account's attempt
+};
+
+/// The last route of a report: a mail with a zip of the save folder. Its outcome is not reported.
+class EmailFeedback {
+ public:
+  /// Main thread only. Does nothing without the record.
+  static void Send(const std::string& _contact, const std::string& _feedback);
+
+ private:
+  /// On a thread of its own, which shares nothing with a later report.
+  void DoSendEmail() const;
+  std::vector<EmailFormat> MailForEachAccount() const;
+
+  MailFeedBackAsset backAsset;
+  std::string appName, bodyStr, attachmentPath;
+};
+
+}  // namespace Z_SDK

@@ -1,0 +1,62 @@
+#include "sdk/promotion/self_ad_request.h"
+
+#include "core/http/http_client.h"
+#include "core/json/packaged_record.h"
+#include "core/log/log.h"
+#include "core/platform/channel.h"
+#include "core/timers/delay_call_action.h"
+#include "engine/json/parse_json.h"
+#include "engine/reflect/declare.h"
+#include "sdk/identity/authentication_flow.h"
+#include "sdk/promotion/pop_self_ad.h"
+#include "sdk/promotion/self_ad_cfgs.h"
+#include "sdk/remote/remote_config.h"
+
+namespace Z_SDK::SelfADRequest {
+namespace {
+
+struct SelfPromotion {
+  std::string host;
+};
+
+Routine ReadRemoteConfig(const Object&) {
+  const Until fetched{RemoteConfig::isFetchComplete};
+  co_await fetched;
+  const std::string text = RemoteConfig::GetString("Self_AD").value_or("");
+  if (text.empty()) co_return;
+  Log::i("Self_AD:" + text);
+  if (const auto entries = JsonUtil::FromJson<SelfADCfgs>(text)) {
+    const Promotion chosen = entries->GetInfo();
+    Pop_SelfAD::OpenSelfAD(chosen.AppName, chosen.ImageUrl, chosen.DownUrl);
+  }
+}
+
+void OnServiceAnswer(const HttpRet& reply) {
+  Json answer = ParseJsonOrNull(reply.text());
+  if (!reply.isOk() || !answer.is_object()) return;
+  const auto member = [&](const char* name) {
+    return answer[name].is_string() ? answer[name].get<std::string>() : "";
+  };
+  if (AimsAtThisApp(member("packageName"))) {
+    Pop_SelfAD::OpenSelfAD(member("AppName"), member("ImageUrl"), member("DownUrl"));
+  }
+}
+
+}  // namespace
+
+RECORD(SelfPromotion) { FIELDS(host); }
+
+void Init() { Tools::IsOverseasStore() ? FirebaseRequest() : UrlRequest(); }
+
+void FirebaseRequest() { ReadRemoteConfig(Zelvik::DelayCallAction::Instance()); }
+
+void UrlRequest() {
+  if (!Authentication_Flow::IsEn()) AskService();
+}
+
+void AskService() {
+  const std::string host = LoadPackagedRecord<SelfPromotion>("SelfPromotion").host;
+  if (!host.empty()) HttpClient::Get("https://" + host + "/api/app_ad.php", OnServiceAnswer);
+}
+
+}  // namespace Z_SDK::SelfADRequest

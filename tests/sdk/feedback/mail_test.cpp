@@ -1,0 +1,112 @@
+#include "report_test.h"
+#include "sdk/feedback/email_feedback.h"
+#include "sdk/feedback/send_email_wrapper.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace Z_SDK;
+using namespace testing;
+
+constexpr const char* kSent = "反馈发送成功";
+constexpr const char* kFailed = "反馈发送失败";
+
+class Mail : public ReportTest {
+ protected:
+  Mail() : ReportTest({"mail"}) {}
+
+  /// The account that works, with these changes.
+  Json Account(const Json& changes = Json::object()) const {
+    Json account = Json::parse(server.Settings()).at("MailFeedBackAsset").at("smtpInfos").at(0);
+    account.update(changes);
+    return account;
+  }
+  /// On a channel that shows the notices.
+  void Send(const Json& record, Json more = Json::object()) {
+    more["MailFeedBackAsset"] = record;
+    Connect("TapTap", more);
+    EmailFeedback::Send("QQ:12345", "stuck");
+  }
+};
+
+TEST_F(Mail, AccountsAreTriedInOrderUntilOneSends) {
+  const Json decimalPort = Account({{"Port", Account().at("Port").get<std::string>() + ".0"}});
+  Send({{"smtpInfos", {Account({{"AuthorizationCode", "outdatedpassword"}}), decimalPort, Account()}}});
+  ASSERT_TRUE(AwaitToast(kSent));
+  EXPECT_EQ(TimesLogged("Login denied"), 1);
+  EXPECT_EQ(TimesLogged("outdatedpassword"), 0);
+  Restart();  // joins the mail's thread
+  EXPECT_THAT(Mails(), SizeIs(1));
+}
+
+TEST_F(Mail, TheFallbackAccountAndTheTestRecipientStandInEvenWithoutSaveData) {
+  remove_all(dataFolder / "zelvik");
+  Send({{"smtpInfos", Json::array()},
+        {"fallbackAccount", Account()},
+        {"isTest", true},
+        {"testRecipient", "tester@example.com"}});
+  ASSERT_TRUE(AwaitToast(kSent));
+  EXPECT_EQ(Mails().at(0).at("to"), Json::array({"tester@example.com"}));
+}
+
+TEST_F(Mail, ThePasswordOnlyGoesToAVerifiedServerOverTls) {
+  Send(Json::object(), {{"Network", {{"extraCaFile", ""}}}});
+  ASSERT_TRUE(AwaitToast(kFailed)) << "unknown certificate";
+
+  Send({{"smtpInfos", Json::array({Account({{"SmtpClient", "localhost"}})})}});
+  ASSERT_TRUE(AwaitToast(kFailed)) << "another host's certificate";
+
+  server.Configure(R"({"mail": {"starttls": false}})");
+  Send(Json::object());
+  ASSERT_TRUE(AwaitToast(kFailed)) << "no STARTTLS";
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Mail, MalformedSettingsFailUnsentAndARefusedMailIsNoSuccess) {
+  const Json records[] = {
+      {{"smtpInfos", Json::array({Account({{"Port", "mail"}})})}},
+      {{"smtpInfos", Json::array()}},
+      {{"mails", Json::array({"team@example.com>\r\nRCPT TO:<spy"})}},
+      {{"isTest", true}},
+  };
+  for (const Json& record : records) {
+    Send(record);
+    ASSERT_TRUE(AwaitToast(kFailed)) << record;
+  }
+  EXPECT_THAT(server.Requests(), IsEmpty());
+
+  server.Configure(R"({"faults": {"/mail/message": {"status": 500}}})");
+  Send(Json::object());
+  ASSERT_TRUE(AwaitToast(kFailed));
+  EXPECT_THAT(Mails(), SizeIs(1));
+}
+
+TEST_F(Mail, ASilentServerTimesOutAndDoesNotHoldUpQuitting) {
+  const TestServer neverGreets(std::vector{Reply::Silence()});
+  const std::string address = neverGreets.Host();
+  const Json accounts = Json::array({Account({{"Port", address.substr(address.find(':') + 1)}})});
+  Send({{"smtpInfos", accounts}, {"timeOut", 60}});
+  ASSERT_TRUE(AwaitLog("开始发送邮件"));
+
+  Send({{"smtpInfos", accounts}, {"timeOut", 0.2}});
+  EXPECT_EQ(TimesLogged("The mail was not sent"), 1);
+  ASSERT_TRUE(AwaitToast(kFailed));
+  EXPECT_EQ(TimesLogged("Timeout was reached"), 1);
+}
+
+TEST_F(Mail, WithoutRecipientsOrRecordNothingIsSent) {
+  Send(nullptr);
+  EXPECT_FALSE(exists(dataFolder / "email"));
+
+  Send({{"mails", Json::array()}, {"isTest", true}, {"testRecipient", "tester@example.com"}});
+  ASSERT_TRUE(StepUntil([&] { return !exists(dataFolder / "email/tempdata"); }));
+  EXPECT_EQ(ProgressIn(dataFolder / "email/data.zip"), "order 7");
+  Restart();
+  EXPECT_EQ(TimesLogged("开始发送邮件"), 0);
+
+  EXPECT_FALSE(SendEmailWrapper().SendEmail(nullptr));
+  EXPECT_FALSE(SendEmailWrapper().SendEmail(std::vector<EmailFormat>(1)));
+  EXPECT_THAT(TakeErrors(), ElementsAre("EmailFormat 不能为空 ", "EmailFormat 收件人不能为空 "));
+}
+
+}  // namespace

@@ -109,7 +109,7 @@ BundlePtr AssetRequest_Download::TakeDownload() {
     if (!md5.empty() && Md5Hex(response.body) != ToLower(md5)) {
       throw std::runtime_error("its digest is not the manifest's");
     }
-    const BundlePtr bundle = Bundle::FromBytes(abName, response.body);
+    BundlePtr bundle = Bundle::FromBytes(abName, response.body);
     Cache(*webRequest);
     bundle->Mount();
     return bundle;

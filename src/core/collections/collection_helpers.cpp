@@ -25,6 +25,7 @@ std::int64_t ToRandomValue(const std::vector<std::int64_t>& range) {
 
 std::int64_t ToRandomValue(const std::vector<std::string>& range) {
   std::vector<std::int64_t> numbers;
+  numbers.reserve(range.size());
   for (const std::string& text : range) numbers.push_back(ToLong(text, 0));
   return ToRandomValue(numbers);
 }

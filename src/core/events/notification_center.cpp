@@ -9,7 +9,8 @@ namespace Zelvik::SDK {
 NotificationCenter& NotificationCenter::Instance() { return RunLocal<NotificationCenter>(); }
 
 void NotificationCenter::addObserver(Observer action, EventOwner regTaget, NotificationName enumName) {
-  observers_.push_back(std::make_shared<NotCenterStruct>(enumName, std::move(regTaget), std::move(action)));
+  NotCenterStruct observer{enumName, std::move(regTaget), std::move(action)};
+  observers_.push_back(std::make_shared<NotCenterStruct>(std::move(observer)));
 }
 
 void NotificationCenter::RemoveObserver(const EventOwner& regTaget) {

@@ -75,7 +75,7 @@ float SQLiteBase::GetValue_Float(const std::string& key, float defaultValue) con
 std::filesystem::path SQLiteBase::GetDataPath(const std::string& databasePath) {
   const std::filesystem::path folder = App::Current().folders().data / "zelvik";
   const std::filesystem::path legacy = folder / databasePath;
-  const std::filesystem::path file = folder / "db" / "data.db";
+  std::filesystem::path file = folder / "db" / "data.db";
   create_directories(file.parent_path());
   if (exists(legacy) && !exists(file)) Core::FileUtil::CopyFile(legacy, file, true);
   return file;

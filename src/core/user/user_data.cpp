@@ -45,7 +45,7 @@ std::optional<UserData> Decode(const std::string& text) {
 std::string Encode(const UserData& record) {
   Json json = WriteValue(TypeOf<UserData>(), &record);
   for (Json& member : json) {
-    if (member == "") member = nullptr;
+    if (member.is_string() && member.get_ref<const std::string&>().empty()) member = nullptr;
   }
   // One malformed name must not stop every later save.
   const std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);

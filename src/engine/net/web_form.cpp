@@ -57,7 +57,7 @@ std::string WebForm::UrlEncoded() const {
 
 std::string WebForm::FreeBoundary() const {
   for (int number = 0;; ++number) {
-    const std::string boundary = fmt::format("form-boundary-{:08x}", number);
+    std::string boundary = fmt::format("form-boundary-{:08x}", number);
     const auto holdsIt = [&](const Part& part) { return part.content.find(boundary) != std::string::npos; };
     if (std::ranges::none_of(parts_, holdsIt)) return boundary;
   }

@@ -19,7 +19,7 @@ fs::path Folder() { return (absolute(App::Current().folders().data) / "backups")
 bool CanBeListed(const fs::path& path) { return path.string().find_first_of(",#") == std::string::npos; }
 
 fs::path BackupAt(const NativeArgs& args) {
-  const fs::path path = fs::path(args.at(0).AsString()).lexically_normal();
+  fs::path path = fs::path(args.at(0).AsString()).lexically_normal();
   if (path.parent_path() != Folder() || !is_regular_file(path)) {
     throw NativeError(path.string() + " is not a backup");
   }

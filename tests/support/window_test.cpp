@@ -1,7 +1,6 @@
 #include "support/window_test.h"
 
 #include <algorithm>
-#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -15,22 +14,6 @@ namespace {
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
-
-// The server picks a free display number and writes it when it is ready.
-WindowTest::WindowTest()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1440x24", "-nolisten", "tcp", "-noreset"}) {
-  const auto isReady = [this] { return server_.Output().ends_with('\n'); };
-  if (!Eventually([&] { return isReady() || !server_.IsRunning(); }) || !isReady()) {
-    throw std::runtime_error("Xvfb did not start: " + server_.Errors());
-  }
-  display_ = "DISPLAY=:" + FirstLine(server_.Output());
-}
-
-WindowTest::~WindowTest() {
-  program.reset();
-  server_.Signal(SIGTERM);  // lets it remove its socket
-  EXPECT_TRUE(Eventually([this] { return !server_.IsRunning(); }));
-}
 
 void WindowTest::Launch(const std::string& name, std::vector<std::string> arguments,
                         const std::vector<std::string>& environment) {

@@ -10,14 +10,12 @@
 #include "engine/base/geometry.h"
 #include "engine/render/texture.h"
 #include "support/process.h"
+#include "support/x_server.h"
 
 /// A program in a real window on an X server of its own, worked from outside with a real pointer and keys.
 /// Points are pixels from the window's upper left. What cannot be done throws, which fails the test.
 class WindowTest : public testing::Test {
  protected:
-  WindowTest();
-  ~WindowTest() override;
-
   /// Starts a program of the build folder, in English and without sound, and waits for its window. It saves
   /// in `dataFolder`.
   void Launch(const std::string& name, std::vector<std::string> arguments = {},
@@ -39,8 +37,9 @@ class WindowTest : public testing::Test {
  private:
   std::string RunTool(std::vector<std::string> command);
 
-  Process server_;
-  std::string display_, window_;
+  XServer server_;
+  const std::string display_ = "DISPLAY=" + server_.display();
+  std::string window_;
 
  protected:
   std::optional<Process> program;

@@ -43,7 +43,7 @@ void BundleWriter::AddSprite(const std::string& name, const Symbol& symbol, Rast
   Json layout = {{"size", {symbol.box.width, symbol.box.height}}, {"ink", raster.ink}};
   if (symbol.slice) layout["border"] = *symbol.slice;
   index_["sprites"][name] = std::move(layout);
-  entries_["sprites/" + name + ".png"] = {std::move(raster.png), false};
+  entries_["sprites/" + name + ".pic"] = {std::move(raster.packed), false};
 }
 
 void BundleWriter::AddTemplate(const std::string& name, std::string json) {

@@ -88,7 +88,7 @@ class Packer {
 
   void AddSprite(const std::string& name, const Symbol& symbol, Raster raster) {
     catalog_.Add("sprite", name);
-    if (!raster.png.empty())
+    if (!raster.packed.empty())
       (symbol.packaged ? resources_ : textures_).AddSprite(name, symbol, std::move(raster));
   }
 

@@ -9,6 +9,7 @@
 
 #include "core/crypto/digest.h"
 #include "engine/json/json.h"
+#include "engine/render/packed_picture.h"
 #include "engine/storage/files.h"
 
 namespace pack {
@@ -18,7 +19,7 @@ using engine::Json;
 using engine::Pixels;
 
 /// Raise it with every change to how a drawing becomes a texture: it makes the cache start afresh.
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
 /// Pixels drawn around the box, to see what it cuts off. Only the outermost count, which forgives a hair.
 constexpr int kMargin = 2;
 constexpr int kVisibleAlpha = 24;
@@ -111,15 +112,15 @@ Raster RasteriseAfresh(const Drawing& drawing, bool trim) {
   BleedColour(texture);
   const auto across = [&](int x) { return double(x - whole.left) / width; };
   const auto up = [&](int y) { return double(whole.bottom - y) / height; };
-  return {engine::EncodePng(texture),
+  return {engine::PackPicture(texture),
           {across(kept.left), up(kept.bottom), across(kept.right), up(kept.top)},
           SidesWithInk(all)};
 }
 
-// A file of the cache is a line of JSON and then the PNG.
+// A file of the cache is a line of JSON and then the packed picture.
 
 std::string Serialise(const Raster& raster) {
-  return Json::array({raster.png.size(), raster.ink, raster.cutSides}).dump() + '\n' + raster.png;
+  return Json::array({raster.packed.size(), raster.ink, raster.cutSides}).dump() + '\n' + raster.packed;
 }
 
 std::optional<Raster> ReadCached(const fs::path& file) {
@@ -180,7 +181,7 @@ Raster Rasterise(const Drawing& drawing, bool trim, const fs::path& cache) {
                                                            drawing.box.Attributes(), drawing.markup));
   if (std::optional<Raster> cached = ReadCached(file)) return std::move(*cached);
   Raster raster = RasteriseAfresh(drawing, trim);
-  if (raster.png.empty()) throw BadDrawing("it cannot be encoded as PNG");
+  if (raster.packed.empty()) throw BadDrawing("it cannot be packed");
   Publish(file, Serialise(raster));
   return raster;
 }

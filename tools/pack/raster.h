@@ -14,7 +14,7 @@ inline constexpr double kPixelsPerUnit = 1080.0 / 640;
 
 /// The texture of a sprite.
 struct Raster {
-  std::string png;
+  std::string packed;  ///< by `PackPicture`
   /// The part of the box that it covers: x0, y0, x1, y1 in fractions from the lower left.
   std::array<double, 4> ink{0, 0, 1, 1};
   /// The sides of the box that ink crosses, as in "left, top"; empty for none.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <map>
@@ -20,6 +21,8 @@
 namespace engine {
 namespace {
 
+constexpr zip_uint64_t kLargestLikelyEntry = 16 << 20;
+
 /// The entry of an asset is its name between these two.
 struct Shelf {
   std::string_view folder, extension;
@@ -28,7 +31,7 @@ struct Shelf {
 template <class T>
 constexpr Shelf kShelf;
 template <>
-constexpr Shelf kShelf<Sprite>{"sprites/", ".png"};
+constexpr Shelf kShelf<Sprite>{"sprites/", ".pic"};
 template <>
 constexpr Shelf kShelf<Template>{"templates/", ".json"};
 template <>
@@ -48,16 +51,15 @@ struct MountedBundles {
   std::vector<std::weak_ptr<Bundle>> list;
 };
 
-SpritePtr MakeSprite(std::string name, std::string png, const nlohmann::json& layout) {
+SpritePtr MakeSprite(std::string name, std::string packed, const nlohmann::json& layout) {
   const auto size = layout.at("size").get<std::array<float, 2>>();
   const auto ink = layout.value("ink", std::array<float, 4>{0, 0, 1, 1});
   const auto border = layout.value("border", std::array<float, 4>{});
-  auto texture = std::make_shared<Texture>([png = std::move(png)] { return DecodePicture(png); });
   return std::make_shared<Sprite>(Sprite{.name = std::move(name),
                                          .size = {size[0], size[1]},
                                          .ink = {{ink[0], ink[1]}, {ink[2], ink[3]}},
                                          .border = {border[0], border[1], border[2], border[3]},
-                                         .texture = std::move(texture)});
+                                         .texture = std::make_shared<Texture>(std::move(packed))});
 }
 
 }  // namespace
@@ -91,6 +93,9 @@ struct Bundle::Archive {
                                                                   zip_fclose);
     if (!file) throw std::runtime_error(fmt::format("{}: {}", entry, zip_strerror(zip.get())));
     std::string content;
+    if (zip_stat_t recorded; zip_stat(zip.get(), entry.c_str(), 0, &recorded) == 0) {
+      content.reserve(std::min(recorded.size, kLargestLikelyEntry));
+    }
     std::array<char, 1 << 16> chunk;
     while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
       if (count < 0) throw std::runtime_error(fmt::format("{}: {}", entry, zip_file_strerror(file.get())));

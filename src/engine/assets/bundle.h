@@ -15,10 +15,11 @@ using BundlePtr = std::shared_ptr<Bundle>;
 
 /// A zip archive of assets, as the packer writes it:
 ///
-///   sprites/NAME.png  templates/NAME.json  sounds/NAME.ogg  texts/NAME  fonts/NAME
+///   sprites/NAME.pic  templates/NAME.json  sounds/NAME.ogg  texts/NAME  fonts/NAME
 ///   index.json: {"sprites": {NAME: {"size": [w, h], "ink": [x0, y0, x1, y1], "border": [l, t, r, b]}}}
 ///
-/// It may be opened on any thread and is then used on the main thread.
+/// The pictures are those of `PackPicture`. It may be opened on any thread and is then used on the main
+/// thread.
 class Bundle : public std::enable_shared_from_this<Bundle> {
  public:
   // Both throw a `std::runtime_error` that names the bundle and the cause.

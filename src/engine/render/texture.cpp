@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "engine/render/packed_picture.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -21,13 +22,12 @@ std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t siz
   return count;
 }
 
-/// Not through SDL, whose surface would be a second copy of every background in memory.
+/// Not through SDL, which would make room for any size that the file claims.
 Pixels DecodePng(const std::string& bytes) {
-  constexpr png_uint_32 kLongestSide = 16384;
   png_image image{.version = PNG_IMAGE_VERSION};
   const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
-  if (image.width > kLongestSide || image.height > kLongestSide) return {};
+  if (image.width > Pixels::kLongestSide || image.height > Pixels::kLongestSide) return {};
   image.format = PNG_FORMAT_RGBA;
   Pixels pixels{static_cast<int>(image.width), static_cast<int>(image.height),
                 std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
@@ -68,5 +68,9 @@ std::string EncodePng(const Pixels& pixels) {
 }
 
 Texture::Texture(std::function<Pixels()> decode) : decode_(std::move(decode)), serial_(NextSerial()) {}
+
+Texture::Texture(std::string packed) : packed_(std::move(packed)), serial_(NextSerial()) {}
+
+Pixels Texture::Decode() const { return decode_ ? decode_() : UnpackPicture(packed_); }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 
 /// Rows from the top, four bytes (red, green, blue, alpha) a pixel.
 struct Pixels {
+  /// Of a picture that comes from a file.
+  static constexpr int kLongestSide = 16384;
+
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
 
@@ -31,8 +34,12 @@ std::string EncodePng(const Pixels& pixels);
 class Texture {
  public:
   explicit Texture(std::function<Pixels()> decode);
+  /// Of what `PackPicture` made.
+  explicit Texture(std::string packed);
 
-  Pixels Decode() const { return decode_(); }
+  Pixels Decode() const;
+  /// Empty unless it was made of a packed picture.
+  const std::string& packed() const { return packed_; }
   /// Unlike its address, this is never given to another texture.
   std::uint64_t serial() const { return serial_; }
 
@@ -41,6 +48,7 @@ class Texture {
 
  private:
   std::function<Pixels()> decode_;
+  std::string packed_;
   std::uint64_t serial_;
 };
 

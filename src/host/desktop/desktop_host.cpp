@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 
 constexpr int kUsualFrameRate = 60;
 constexpr auto kMinimisedFrameLength = 100ms;
+/// Loading takes several frames, and the player waits for all of them.
+constexpr auto kLoadingFrameLength = 1ms;
 
 std::uint64_t FreshSeed() {
   std::random_device source;
@@ -45,7 +47,8 @@ float DesktopHost::NextFrame(std::vector<InputEvent>& events) {
 void DesktopHost::SleepUntilDue() {
   std::this_thread::sleep_until(due_);
   // Frames keep their beat, but a late one is not made up for with a burst.
-  const Clock::duration length = minimised_ ? kMinimisedFrameLength : frameLength_;
+  Clock::duration length = minimised_ ? kMinimisedFrameLength : frameLength_;
+  if (!window_->HasAppeared()) length = kLoadingFrameLength;
   due_ = std::max(due_ + length, Clock::now());
 }
 
@@ -82,8 +85,8 @@ std::chrono::system_clock::time_point DesktopHost::WallClock() const {
 }
 
 void DesktopHost::Present(const engine::DrawList& frame) {
+  if (std::exchange(needsRepaint_, false)) window_->Invalidate();
   window_->Present(frame);
-  needsRepaint_ = false;
 }
 
 void DesktopHost::CopyToClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

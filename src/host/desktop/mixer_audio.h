@@ -11,7 +11,7 @@
 namespace host {
 
 /// The loudspeaker. It opens the sound device for the first clip, so that launching never waits for it.
-class MixerAudio final : public engine::Audio {
+class MixerAudio : public engine::Audio {
  public:
   ~MixerAudio() override;
 

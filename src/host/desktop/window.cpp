@@ -21,7 +21,6 @@ using engine::Vec2;
 constexpr Vec2 kUsualSize{540, 960};
 constexpr SDL_Point kSmallestSize{180, 320};
 constexpr float kLargestShareOfDisplay = 0.92f;  // leaves room for the title bar
-constexpr SDL_Color kBarColor{0x33, 0x28, 0x2a, 0xff};
 
 template <class T>
 T* Require(T* made) {
@@ -121,11 +120,10 @@ SDL_Rect Window::ToWindow(const engine::Rect& screenRect) const {
 }
 
 void Window::Present(const engine::DrawList& frame) {
+  if (!shown_ && frame.empty()) return;
   if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
-  SDL_SetRenderDrawColor(renderer_.get(), kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(renderer_.get());
   quads_.Draw(frame, area_);
-  SDL_RenderPresent(renderer_.get());
+  quads_.Present();
 }
 
 }  // namespace host

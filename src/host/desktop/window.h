@@ -25,8 +25,11 @@ class Window {
   engine::Vec2 ToScreen(int x, int y) const;
   SDL_Rect ToWindow(const engine::Rect& screenRect) const;
 
-  /// The window appears with its first frame, so that it never shows empty.
+  /// The window appears with the first frame that is not empty.
   void Present(const engine::DrawList& frame);
+  bool HasAppeared() const { return shown_; }
+  /// The display has lost what the window showed.
+  void Invalidate() { quads_.Invalidate(); }
 
  private:
   struct Video {

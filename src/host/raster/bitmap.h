@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -15,9 +16,11 @@ struct Bitmap {
   /// The size of the picture in it, which halving an odd size leaves a little smaller than the bitmap.
   engine::Vec2 extent;
 
-  static Bitmap From(const engine::Pixels& pixels);
-  /// Like `From(pixels).Halved()`, without the full size ever being in memory.
-  static Bitmap HalfOf(const engine::Pixels& pixels);
+  // With `halved`, these give what `Halved` would, without the full size ever being in memory.
+  static Bitmap From(const engine::Pixels& pixels, bool halved);
+  /// Empty when the bytes are damaged.
+  static Bitmap FromPacked(std::string_view packed, bool halved);
+
   Bitmap Halved() const;
 };
 

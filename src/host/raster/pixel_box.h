@@ -16,6 +16,7 @@ struct PixelBox {
 
   bool operator==(const PixelBox&) const = default;
   bool IsEmpty() const { return right <= left || bottom <= top; }
+  int Area() const { return IsEmpty() ? 0 : (right - left) * (bottom - top); }
   PixelBox Intersection(const PixelBox& other) const;
   PixelBox Union(const PixelBox& other) const;
 };

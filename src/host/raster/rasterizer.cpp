@@ -10,6 +10,25 @@ namespace host {
 using engine::DrawList;
 using engine::Quad;
 
+namespace {
+
+/// Joins the box with those that are cheaper to draw together with it than apart.
+void Add(std::vector<PixelBox>& boxes, PixelBox box) {
+  constexpr int kCostOfABox = 1000;  // in pixels
+  if (box.IsEmpty()) return;
+  const auto isNear = [&](const PixelBox& other) {
+    return box.Union(other).Area() <= box.Area() + other.Area() + kCostOfABox;
+  };
+  for (auto near = std::ranges::find_if(boxes, isNear); near != boxes.end();
+       near = std::ranges::find_if(boxes, isNear)) {
+    box = box.Union(*near);
+    boxes.erase(near);
+  }
+  boxes.push_back(box);
+}
+
+}  // namespace
+
 PixelBox Rasterizer::Reach(const Quad& quad) const {
   const auto& [a, b, c, d] = quad.corners;
   const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
@@ -18,31 +37,35 @@ PixelBox Rasterizer::Reach(const Quad& quad) const {
                       picture_.height);
 }
 
-PixelBox Rasterizer::Changes(const DrawList& frame) const {
+std::vector<PixelBox> Rasterizer::Changes(const DrawList& frame) const {
   // Quads that came or went shift those after them, so the lists are matched from both ends.
   std::size_t before = drawn_.size(), now = frame.size();
   while (before > 0 && now > 0 && drawn_[before - 1] == frame[now - 1]) --before, --now;
-  PixelBox changes;
+  std::vector<PixelBox> changes;
   for (std::size_t i = 0; i < std::max(before, now); ++i) {
     if (i < before && i < now && drawn_[i] == frame[i]) continue;
-    if (i < before) changes = changes.Union(Reach(drawn_[i]));
-    if (i < now) changes = changes.Union(Reach(frame[i]));
+    if (i < before) Add(changes, Reach(drawn_[i]));
+    if (i < now) Add(changes, Reach(frame[i]));
   }
   return changes;
 }
 
-PixelBox Rasterizer::Draw(const DrawList& frame, int width, int height) {
+std::vector<PixelBox> Rasterizer::Draw(const DrawList& frame, int width, int height) {
   const bool resized = width != picture_.width || height != picture_.height;
   if (resized)
     picture_ = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  const PixelBox changes = resized ? PixelBox{0, 0, width, height} : Changes(frame);
+  std::vector<PixelBox> changes = resized ? std::vector{PixelBox{0, 0, width, height}} : Changes(frame);
   drawn_ = frame;
+  for (const PixelBox& part : changes) Redraw(frame, part);
+  return changes;
+}
 
-  for (int y = changes.top; y < changes.bottom; ++y) {
-    std::fill_n(picture_.argb.begin() + y * width + changes.left, changes.right - changes.left, 0xFF000000);
+void Rasterizer::Redraw(const DrawList& frame, const PixelBox& part) {
+  for (int y = part.top; y < part.bottom; ++y) {
+    std::fill_n(picture_.argb.begin() + y * picture_.width + part.left, part.right - part.left, 0xFF000000);
   }
   for (const Quad& quad : frame) {
-    const PixelBox box = Reach(quad).Intersection(changes);
+    const PixelBox box = Reach(quad).Intersection(part);
     if (box.IsEmpty()) continue;
     const Bitmap* source = nullptr;
     if (quad.texture) {
@@ -54,7 +77,6 @@ PixelBox Rasterizer::Draw(const DrawList& frame, int width, int height) {
     DrawTriangle(picture_, box, source, {a, b, c});
     DrawTriangle(picture_, box, source, {a, c, d});
   }
-  return changes;
 }
 
 }  // namespace host

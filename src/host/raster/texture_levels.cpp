@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/packed_picture.h"
+
 namespace host {
 namespace {
 
@@ -19,8 +21,15 @@ TextureLevels& TextureLevels::Of(engine::Texture& texture) {
   return *static_cast<TextureLevels*>(texture.uploaded.get());
 }
 
-TextureLevels::TextureLevels(const engine::Texture& texture)
-    : texture_(texture), decoded_(texture.Decode()), size_(decoded_.Size()) {}
+TextureLevels::TextureLevels(const engine::Texture& texture) : texture_(texture) {
+  if (texture.packed().empty()) {
+    decoded_ = texture.Decode();
+    size_ = decoded_.Size();
+  } else {
+    const engine::PackedRows rows(texture.packed());
+    size_ = {static_cast<float>(rows.width()), static_cast<float>(rows.height())};
+  }
+}
 
 int TextureLevels::LevelFor(const engine::Quad& quad) const {
   float density = 0;
@@ -38,9 +47,16 @@ int TextureLevels::LevelFor(const engine::Quad& quad) const {
 const Bitmap& TextureLevels::At(int level) {
   Bitmap& bitmap = levels_[level];
   if (!bitmap.argb.empty() || size_.x == 0) return bitmap;
-  if (level > 1 || (level == 1 && !levels_[0].argb.empty())) return bitmap = At(level - 1).Halved();
-  const engine::Pixels pixels = decoded_.rgba.empty() ? texture_.Decode() : std::exchange(decoded_, {});
-  return bitmap = level == 0 ? Bitmap::From(pixels) : Bitmap::HalfOf(pixels);
+  if (level > 1 || (level == 1 && !levels_[0].argb.empty())) {
+    bitmap = At(level - 1).Halved();
+  } else if (texture_.packed().empty()) {
+    bitmap =
+        Bitmap::From(decoded_.rgba.empty() ? texture_.Decode() : std::exchange(decoded_, {}), level == 1);
+  } else {
+    bitmap = Bitmap::FromPacked(texture_.packed(), level == 1);
+  }
+  if (bitmap.argb.empty()) size_ = {};  // damaged: not to be tried again in every frame
+  return bitmap;
 }
 
 }  // namespace host

@@ -30,7 +30,7 @@ class TextureLevels {
 
  private:
   const engine::Texture& texture_;
-  engine::Pixels decoded_;  ///< until the first level is made of it
+  engine::Pixels decoded_;  ///< of a texture that is not packed, until the first level is made of it
   std::array<Bitmap, kCount> levels_;
   engine::Vec2 size_;
 };

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
+
+#include "host/raster/blending.h"
 
 namespace host {
 namespace {
@@ -9,6 +13,8 @@ namespace {
 using engine::Vec2;
 using engine::Vertex;
 using Corners = std::array<Vertex, 3>;
+/// Neighbouring pixels of one row.
+using Run = std::span<std::uint32_t>;
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
@@ -34,6 +40,7 @@ class Gradient {
   }
 
   std::int64_t At(int x, int y) const { return origin_ + perX_ * x + perY_ * y; }
+  std::int64_t perX() const { return perX_; }
 
  private:
   static std::int64_t Fixed(double value) { return std::llround(std::clamp(value, -1e9, 1e9) * 0x1p32); }
@@ -56,18 +63,41 @@ class Sampler {
         u_(corners, [&](const Vertex& v) { return double{v.uv.x} * source.extent.x - 0.5 + 0x1p-9; }),
         v_(corners, [&](const Vertex& v) { return double{v.uv.y} * source.extent.y - 0.5 + 0x1p-9; }) {}
 
-  std::uint32_t operator()(int x, int y) const {
-    const std::int64_t u = std::clamp<std::int64_t>(u_.At(x, y) >> 24, 0, (width_ - 1) << 8);
-    const std::int64_t v = std::clamp<std::int64_t>(v_.At(x, y) >> 24, 0, (height_ - 1) << 8);
-    const std::uint32_t across = u & 255, down = v & 255;
-    const std::uint32_t* upper = texels_ + (v >> 8) * width_ + (u >> 8);
-    const std::uint32_t* lower = down ? upper + width_ : upper;
-    const std::uint32_t a = upper[0], b = upper[across != 0], c = lower[0], d = lower[across != 0];
-    if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return a;  // most of a comic is flat
-    return Narrow(Mix(Mix(Widen(a), Widen(b), across), Mix(Widen(c), Widen(d), across), down));
+  /// Fills a run that begins at this pixel.
+  void operator()(int x, int y, Run run) const {
+    std::int64_t u = u_.At(x, y), v = v_.At(x, y);
+    const std::int64_t uStep = u_.perX(), vStep = v_.perX();
+    if (vStep == 0) {  // nearly every sprite stands upright
+      const Rows rows = RowsAt(v);
+      for (std::size_t i = 0; i < run.size(); ++i, u += uStep) run[i] = Sample(rows, u);
+    } else {
+      for (std::size_t i = 0; i < run.size(); ++i, u += uStep, v += vStep) run[i] = Sample(RowsAt(v), u);
+    }
   }
 
  private:
+  struct Rows {
+    const std::uint32_t *upper, *lower;
+    std::uint32_t down;  ///< the weight of the lower
+  };
+
+  Rows RowsAt(std::int64_t fixed) const {
+    const std::int64_t v = std::clamp<std::int64_t>(fixed >> 24, 0, (height_ - 1) << 8);
+    const std::uint32_t* upper = texels_ + (v >> 8) * width_;
+    const std::uint32_t down = v & 255;
+    return {upper, down ? upper + width_ : upper, down};
+  }
+
+  std::uint32_t Sample(const Rows& rows, std::int64_t fixed) const {
+    const std::int64_t u = std::clamp<std::int64_t>(fixed >> 24, 0, (width_ - 1) << 8);
+    const std::int64_t left = u >> 8, right = (u + 255) >> 8;
+    const std::uint32_t a = rows.upper[left], b = rows.upper[right], c = rows.lower[left],
+                        d = rows.lower[right];
+    if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return a;  // most of a comic is flat
+    const std::uint32_t across = u & 255;
+    return Narrow(Mix(Mix(Widen(a), Widen(b), across), Mix(Widen(c), Widen(d), across), rows.down));
+  }
+
   const std::uint32_t* texels_;
   std::int64_t width_, height_;
   Gradient u_, v_;
@@ -79,10 +109,15 @@ class Shade {
   explicit Shade(const Corners& corners)
       : channels_{Channel(corners, 0), Channel(corners, 1), Channel(corners, 2), Channel(corners, 3)} {}
 
-  std::uint32_t operator()(int x, int y) const {
+  std::uint32_t At(int x, int y) const {
     std::array<std::uint8_t, 4> rgba;
     for (int i = 0; i < 4; ++i) rgba[i] = std::clamp<std::int64_t>(channels_[i].At(x, y) >> 32, 0, 255);
     return Premultiplied(rgba.data());
+  }
+
+  /// Of four pixels in a row.
+  FourPixels operator()(int x, int y) const {
+    return FourPixels{At(x, y), At(x + 1, y), At(x + 2, y), At(x + 3, y)};
   }
 
  private:
@@ -93,17 +128,30 @@ class Shade {
   std::array<Gradient, 4> channels_;
 };
 
-std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
-  if (pixel == 0) return 0;
-  if (tint == (tint >> 24) * 0x01010101) return Narrow(Scale(Widen(pixel), tint >> 24));  // only faded
-  std::uint32_t product = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    product |= ((pixel >> shift & 255) * (tint >> shift & 255) + 127) / 255 << shift;
-  return product;
+/// Blends onto a run of the target, which begins at (x, y), what `sample` gives for it, through `tint`.
+void Blend(Run target, int x, int y, const auto& sample, const auto& tint) {
+  constexpr std::size_t kBatch = 256;
+  std::array<std::uint32_t, kBatch + 4> colors;
+  for (; !target.empty(); x += kBatch) {
+    const std::size_t count = std::min(kBatch, target.size());
+    sample(x, y, Run(colors.data(), count));
+    std::fill_n(&colors[count], 4, 0);
+    const auto blend = [&](std::size_t from, std::size_t pixels) {
+      FourPixels four{};
+      std::memcpy(&four, &target[from], pixels * 4);
+      four = Over(tint(LoadFour(&colors[from]), x + static_cast<int>(from), y), four);
+      std::memcpy(&target[from], &four, pixels * 4);
+    };
+    std::size_t done = 0;
+    for (; done + 4 <= count; done += 4) blend(done, 4);
+    if (done < count) blend(done, count - done);
+    target = target.subspan(count);
+  }
 }
 
-/// Blends `colorAt(x, y)` onto every pixel whose centre lies in the triangle. The corners go downwards.
-[[gnu::flatten]] void Fill(Bitmap& target, const PixelBox& clip, const Corners& corners, const auto colorAt) {
+/// Blends onto every pixel whose centre lies in the triangle. The corners go downwards.
+[[gnu::flatten]] void Fill(Bitmap& target, const PixelBox& clip, const Corners& corners, const auto sample,
+                           const auto tint) {
   const Vec2 top = corners[0].position, middle = corners[1].position, bottom = corners[2].position;
   const int end = FirstPixelFrom(bottom.y, clip.top, clip.bottom);
   for (int y = FirstPixelFrom(top.y, clip.top, clip.bottom); y < end; ++y) {
@@ -115,14 +163,7 @@ std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
     const auto [left, right] = std::minmax(
         {crossing(top, bottom), center < middle.y ? crossing(top, middle) : crossing(middle, bottom)});
     std::uint32_t* row = target.argb.data() + y * target.width;
-    for (int x = left; x < right; ++x) {
-      const std::uint32_t color = colorAt(x, y), alpha = color >> 24;
-      if (alpha == 255) {
-        row[x] = color;
-      } else if (alpha != 0) {
-        row[x] = color + Narrow(Scale(Widen(row[x]), 255 - alpha));
-      }
-    }
+    Blend(Run(row + left, row + right), left, y, sample, tint);
   }
 }
 
@@ -132,18 +173,19 @@ void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source, Co
   for (Vertex& corner : corners) corner.position.y = static_cast<float>(target.height) - corner.position.y;
   if (!std::isnormal(DoubleArea(corners))) return;
   std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
-  const auto fill = [&](const auto& colorAt) { Fill(target, clip, corners, colorAt); };
 
-  const bool shaded = corners[0].rgba != corners[1].rgba || corners[0].rgba != corners[2].rgba;
-  const std::uint32_t tint = Premultiplied(corners[0].rgba.data());
-  if (!source) return shaded ? fill(Shade(corners)) : fill([tint](int, int) { return tint; });
-  const Sampler sample(*source, corners);
-  if (shaded) {
-    fill([sample, shade = Shade(corners)](int x, int y) { return Tinted(sample(x, y), shade(x, y)); });
-  } else if (tint != kWhite) {
-    fill([sample, tint](int x, int y) { return Tinted(sample(x, y), tint); });
+  const auto fill = [&](const auto& tint) {
+    if (source) return Fill(target, clip, corners, Sampler(*source, corners), tint);
+    const auto white = [](int, int, Run run) { std::ranges::fill(run, kWhite); };
+    Fill(target, clip, corners, white, tint);
+  };
+  const std::uint32_t color = Premultiplied(corners[0].rgba.data());
+  if (corners[0].rgba != corners[1].rgba || corners[0].rgba != corners[2].rgba) {
+    fill([shade = Shade(corners)](FourPixels four, int x, int y) { return Modulate(four, shade(x, y)); });
+  } else if (color != kWhite) {
+    fill([color](FourPixels four, int, int) { return Modulate(four, FourPixels{} + color); });
   } else {
-    fill(sample);
+    fill([](FourPixels four, int, int) { return four; });
   }
 }
 

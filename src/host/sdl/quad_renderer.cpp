@@ -16,17 +16,21 @@ using engine::Quad;
 class QuadRenderer::Backend {
  public:
   virtual ~Backend() = default;
-  /// The viewport is the game area.
-  virtual void Draw(const DrawList& frame, int width, int height) = 0;
+  virtual void Draw(const DrawList& frame, SDL_Rect gameArea) = 0;
+  virtual void Present() = 0;
+  virtual void Invalidate() {}
 };
 
 namespace {
 
+constexpr SDL_Color kBarColor{0x33, 0x28, 0x2a, 0xff};
+
 using SdlTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
-SdlTexture CreateTexture(SDL_Renderer* renderer, Uint32 format, SDL_TextureAccess access, int width,
-                         int height) {
-  SdlTexture texture(SDL_CreateTexture(renderer, format, access, width, height), SDL_DestroyTexture);
+SdlTexture CreateTexture(SDL_Renderer* renderer, int width, int height) {
+  SdlTexture texture(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+      SDL_DestroyTexture);
   if (!texture) engine::LogError(std::string("A picture cannot be shown: ") + SDL_GetError());
   return texture;
 }
@@ -41,28 +45,47 @@ SDL_BlendMode PremultipliedBlending() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-/// Rasterises the frame itself and hands SDL the finished picture.
+/// Rasterises the frame itself, and sends the display only the parts that changed.
 class SoftwareBackend : public QuadRenderer::Backend {
  public:
-  explicit SoftwareBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SoftwareBackend(SDL_Window* window) : window_(window) {}
 
-  void Draw(const DrawList& frame, int width, int height) override {
-    const Bitmap& picture = rasterizer_.picture();
-    if (picture.width != width || picture.height != height) {
-      screen_ = CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    }
-    const PixelBox changes = rasterizer_.Draw(frame, width, height);
-    if (!changes.IsEmpty()) {
-      const SDL_Rect rect = ToSdl(changes);
-      SDL_UpdateTexture(screen_.get(), &rect, &picture.argb[rect.y * width + rect.x], width * 4);
-    }
-    SDL_RenderCopy(renderer_, screen_.get(), nullptr, nullptr);
+  void Draw(const DrawList& frame, SDL_Rect gameArea) override {
+    const std::vector<PixelBox> changes = rasterizer_.Draw(frame, gameArea.w, gameArea.h);
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return Invalidate();
+    if (SDL_RectEquals(&gameArea, &shownArea_)) return Copy(changes, screen);
+    shownArea_ = gameArea;
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kBarColor.r, kBarColor.g, kBarColor.b));
+    Copy({{0, 0, gameArea.w, gameArea.h}}, screen);
+    unsent_ = {{0, 0, screen->w, screen->h}};
   }
 
+  void Present() override {
+    SDL_UpdateWindowSurfaceRects(window_, unsent_.data(), static_cast<int>(unsent_.size()));
+    unsent_.clear();
+  }
+
+  void Invalidate() override { shownArea_ = {}; }
+
  private:
-  SDL_Renderer* renderer_;
+  void Copy(const std::vector<PixelBox>& parts, SDL_Surface* screen) {
+    const Bitmap& bitmap = rasterizer_.picture();
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.argb.data()), bitmap.width,
+                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGB888);
+    for (const PixelBox& part : parts) {
+      const SDL_Rect from = ToSdl(part);
+      SDL_Rect to{shownArea_.x + from.x, shownArea_.y + from.y};  // the copy fills in its size
+      if (SDL_BlitSurface(picture, &from, screen, &to) == 0) unsent_.push_back(to);
+    }
+    SDL_FreeSurface(picture);
+  }
+
+  SDL_Window* window_;
   Rasterizer rasterizer_;
-  SdlTexture screen_{nullptr, SDL_DestroyTexture};
+  SDL_Rect shownArea_{};
+  std::vector<SDL_Rect> unsent_;
 };
 
 /// Hands the quads to the graphics card, as many at a time as share a texture and a clip.
@@ -76,7 +99,11 @@ class CardBackend : public QuadRenderer::Backend {
     }
   }
 
-  void Draw(const DrawList& frame, int width, int height) override {
+  void Draw(const DrawList& frame, SDL_Rect gameArea) override {
+    const int width = gameArea.w, height = gameArea.h;
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &gameArea);
     SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, nullptr);
@@ -94,7 +121,10 @@ class CardBackend : public QuadRenderer::Backend {
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
   }
+
+  void Present() override { SDL_RenderPresent(renderer_); }
 
  private:
   /// Goes with the engine's texture, but is emptied when its backend goes first.
@@ -120,8 +150,7 @@ class CardBackend : public QuadRenderer::Backend {
 
     const auto upload = std::make_shared<Upload>(Upload{this});
     if (const Bitmap& bitmap = levels.At(level); !bitmap.argb.empty()) {
-      upload->texture = CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      bitmap.width, bitmap.height);
+      upload->texture = CreateTexture(renderer_, bitmap.width, bitmap.height);
       upload->used = {bitmap.extent.x / bitmap.width, bitmap.extent.y / bitmap.height};
       SDL_UpdateTexture(upload->texture.get(), nullptr, bitmap.argb.data(), bitmap.width * 4);
       SDL_SetTextureBlendMode(upload->texture.get(), PremultipliedBlending());
@@ -152,22 +181,23 @@ class CardBackend : public QuadRenderer::Backend {
 
 }  // namespace
 
-QuadRenderer::QuadRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+QuadRenderer::QuadRenderer(SDL_Renderer* renderer) {
   // SDL's software renderer is the one that refuses this way of blending.
   if (SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending()) == 0) {
     backend_ = std::make_unique<CardBackend>(renderer);
   } else {
-    backend_ = std::make_unique<SoftwareBackend>(renderer);
+    backend_ = std::make_unique<SoftwareBackend>(SDL_RenderGetWindow(renderer));
   }
 }
 
 QuadRenderer::~QuadRenderer() = default;
 
 void QuadRenderer::Draw(const DrawList& frame, SDL_Rect gameArea) {
-  if (SDL_RectEmpty(&gameArea)) return;
-  SDL_RenderSetViewport(renderer_, &gameArea);
-  backend_->Draw(frame, gameArea.w, gameArea.h);
-  SDL_RenderSetViewport(renderer_, nullptr);
+  if (!SDL_RectEmpty(&gameArea)) backend_->Draw(frame, gameArea);
 }
+
+void QuadRenderer::Present() { backend_->Present(); }
+
+void QuadRenderer::Invalidate() { backend_->Invalidate(); }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
+#include "engine/render/packed_picture.h"
 #include "engine/storage/files.h"
 #include "pack/bundle_writer.h"
 #include "support/app_test.h"
@@ -22,7 +23,7 @@ class BundleTest : public AppTest {
   BundleTest() {
     pack::BundleWriter writer;
     writer.AddSprite("dot", {.box = {0, 0, 30, 20}, .slice = {{1, 2, 3, 4}}},
-                     {EncodePng(Pixels::Blank(3, 2)), {0.25, 0, 1, 0.5}});
+                     {PackPicture(Pixels::Blank(3, 2)), {0.25, 0, 1, 0.5}});
     writer.AddSound("beep", "the sound's bytes");
     writer.AddTemplate("Prefab/Empty", R"([{"name": "Empty"}])");
     writer.AddText("Host", R"({"url": "", "limits": {"tries": 3, "wait": 5}})");

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/render/packed_picture.h"
 #include "support/pictures.h"
 
 namespace host {
@@ -71,7 +72,26 @@ TEST(RasterizerTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
     rasterizer.Draw(frame, 64, 64);
     ASSERT_EQ(rasterizer.picture().argb, Drawn(frame)) << step;
   }
-  EXPECT_TRUE(rasterizer.Draw(frame, 64, 64).IsEmpty());
+  EXPECT_TRUE(rasterizer.Draw(frame, 64, 64).empty());
+}
+
+TEST(RasterizerTest, APackedPictureShowsLikeItsPixelsAtEverySizeAndNotAtAllWhenCutShort) {
+  const Pixels pixels = PictureOf({"r.g", ".w.", "b.k", "wrw", "..g"}, 87);  // both sides are odd
+  const std::string bytes = PackPicture(pixels);
+  const auto drawn = [](Texture texture, float side) {
+    DrawList frame;
+    Painter{&frame, Transform::From({32, 32}, 0, {side, side}), {}, kScreen}.Draw(
+        &texture, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, kWhole, kWhite);
+    return Drawn(frame);
+  };
+  for (const float side : {300.0f, 120.0f, 50.0f}) {
+    EXPECT_EQ(drawn(Texture(bytes), side), drawn(Texture([&] { return pixels; }), side)) << side;
+    EXPECT_THAT(drawn(Texture(bytes.substr(0, bytes.size() - 9)), side), testing::Each(0xFF000000)) << side;
+  }
+  EXPECT_EQ(UnpackPicture(bytes).rgba, pixels.rgba);
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    ASSERT_THAT(UnpackPicture(bytes.substr(0, length)).rgba, testing::IsEmpty()) << length;
+  }
 }
 
 TEST(RasterizerTest, WildCornersAndDamagedPicturesDoNoHarm) {

@@ -76,8 +76,9 @@ TemplateSources::TemplateSources(const fs::path& folder, Report& report) {
   for (const fs::path& file : FilesUnder(folder, ".yaml")) {
     const std::string stem = file.stem().string(), resource = NameWithin(folder / "resources", file);
     const bool isPiece = !IsCapitalised(stem), packaged = !isPiece && !resource.empty();
-    Define(sources_, packaged ? resource : stem,
-           {{file.string()}, SpellOut(LoadYaml(file, report)), isPiece, packaged}, "template", report);
+    const Place place{file.string()};
+    Define(sources_, packaged ? resource : stem, {place, SpellOut(LoadYaml(file, report)), isPiece, packaged},
+           "template", report);
   }
   for (auto& [name, source] : sources_) CheckBases(source.root, {name}, report);
 }

@@ -84,7 +84,8 @@ Routine HouseNetwork::InNextFrame(Action action) {
 
 void HouseNetwork::Send(const Unit& unit, AdEvent::Type type, const Error& error) {
   const auto& [kind, id] = unit;
-  const AdEvent event{type, id, {"House", id, kind == AdKind::Rewarded ? "REWARDED" : "INTER"}, error};
+  const Z_SDK::MaxSdk::Ad ad{"House", id, kind == AdKind::Rewarded ? "REWARDED" : "INTER"};
+  const AdEvent event{type, id, ad, error};
   const auto listeners = listeners_;  // a copy, because a listener may subscribe another
   for (const auto& [heardKind, listener] : listeners) {
     if (heardKind == kind) listener(event);

@@ -1,6 +1,5 @@
 #include "game/bag/window_bag.h"
 
-#include "engine/app/app.h"
 #include "engine/reflect/declare.h"
 #include "engine/storage/preferences.h"
 #include "game/boot/game_manager.h"
@@ -9,6 +8,9 @@
 #include "game/mission/mission_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/gold_label.h"
+#include "game/windows/links.h"
+#include "game/windows/screen_shape.h"
+#include "game/windows/storefront.h"
 #include "game/windows/window_cw.h"
 #include "game/windows/window_manager.h"
 
@@ -31,11 +33,6 @@ namespace {
 
 Window_CW& OpenDialog() { return WindowManager::Instance().OpenWindow<Window_CW>(WindowName::Window_CW); }
 
-void Visit(const std::string& url) {
-  Play(effect_button);
-  App::Current().host().OpenUrl(url);
-}
-
 }  // namespace
 
 Window_Bag& Bag() { return *Ref(WindowManager::Instance().GetWindow<Window_Bag>(WindowName::Window_Bag)); }
@@ -43,15 +40,14 @@ Window_Bag& Bag() { return *Ref(WindowManager::Instance().GetWindow<Window_Bag>(
 void Window_Bag::Init(WindowName Name) {
   WindowBase::Init(Name);
   RefreshGoldCount();
-  BagBg->size = {640, GameDataManager::ScreenAspect() >= 2 ? 260.0f : 230.0f};
+  BagBg->size = {640, IsTallScreen() ? 260.0f : 230.0f};
   BtnMoreGame->SetActive(!AppConst::Urls().MoreGameUrl.empty());
   BtnLike->SetActive(!AppConst::Urls().LikeUrl.empty());
 }
 
 void Window_Bag::Open() {
   WindowBase::Open();
-  const GamePlatform platform = GameDataManager::m_Platform();
-  const float y = platform == GamePlatform::Google || platform == GamePlatform::Ios ? 70 : 20;
+  const float y = IsWesternStore() ? 70 : 20;
   SettingBGBtnHome->position = {-100, y};
   SettingBGBtnReplace->position = {100, y};
 }
@@ -126,7 +122,14 @@ void Window_Bag::RefreshSoundIcon() {
   m_Settings.at(1)->sprite = m_SoundSprites.at(GameDataManager::IsOpenSound() ? 0 : 1);
 }
 
-void Window_Bag::Btn_MoreGame() { Visit(AppConst::Urls().MoreGameUrl); }
-void Window_Bag::Btn_Like() { Visit(AppConst::Urls().LikeUrl); }
+void Window_Bag::Btn_MoreGame() {
+  Play(effect_button);
+  OpenPage(AppConst::Urls().MoreGameUrl);
+}
+
+void Window_Bag::Btn_Like() {
+  Play(effect_button);
+  OpenPage(AppConst::Urls().LikeUrl);
+}
 
 }  // namespace Brisel1

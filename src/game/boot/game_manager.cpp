@@ -16,6 +16,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/text/language_manager.h"
 #include "game/ui/ui_root.h"
+#include "game/windows/storefront.h"
 #include "game/windows/window_manager.h"
 #include "game/windows/window_start.h"
 #include "sdk/ads/ad_manager.h"
@@ -121,9 +122,7 @@ bool GameManager::PausesInBackground() const {
   for (const WindowName name : {Window_Start, Window_Result, Window_Pause, Window_AlreadyBuyTip}) {
     if (WindowManager::Instance().IsShown(name)) return false;
   }
-  const GamePlatform platform = GameDataManager::m_Platform();
-  const bool storeAsksForIt = platform == GamePlatform::Oppo || platform == GamePlatform::Vivo;
-  return (storeAsksForIt && GameDataManager::IsInGame()) || Z_SDK::AdManager::Instance().CanShowPause();
+  return (ShowsExtraAdverts() && GameDataManager::IsInGame()) || Z_SDK::AdManager::Instance().CanShowPause();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

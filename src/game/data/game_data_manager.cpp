@@ -44,12 +44,13 @@ std::optional<int> ParseInt(const std::string& text) {
 
 void Load(SavedDictionary& dictionary) {
   try {
-    dictionary.Load();
+    if (dictionary.Load()) return;
   } catch (const std::exception& error) {
     const std::string message = "设置存档损坏！";
     LogError(message + error.what());
     UIRoot::Instance().ShowFloatingText(message);
   }
+  LogInfo("null");
 }
 
 }  // namespace
@@ -98,6 +99,12 @@ std::string GetSetttingData(const std::string& Key, const char* defaultValue) {
 }
 void SaveSetting(const std::string& Key, const std::string& Value) { Data().m_SettingDic.Save(Key, Value); }
 void IsSaveSetting(const std::string& Key) { Data().m_SettingDic.Ensure({Key}); }
+
+bool MarkSetting(const std::string& Key) {
+  if (GetSetttingData(Key, false)) return false;
+  SaveSetting(Key, "1");
+  return true;
+}
 
 bool GetCollectData(const std::string& Key, bool defaultValue) {
   return Data().m_CollectDic.IsSet(Key, defaultValue);

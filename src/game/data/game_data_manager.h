@@ -46,6 +46,8 @@ std::string GetSetttingData(const std::string& Key, const char* defaultValue);
 void SaveSetting(const std::string& Key, const std::string& Value);
 /// Stores "0" unless the key is set.
 void IsSaveSetting(const std::string& Key);
+/// Stores "1" unless the key is set, and tells whether it did.
+bool MarkSetting(const std::string& Key);
 bool GetCollectData(const std::string& Key, bool defaultValue);
 std::string GetCollectData(const std::string& Key, const char* defaultValue);
 void SaveCollect(const std::string& Key, const std::string& Value);

@@ -1,18 +1,18 @@
 #include "game/data/saved_dictionary.h"
 
 #include "core/json/serialization.h"
-#include "engine/base/log.h"
 #include "game/data/file_manager.h"
 
 namespace Brisel1 {
 
 using Stored = Serialization<std::string, std::string>;
 
-void SavedDictionary::Load() {
+bool SavedDictionary::Load() {
   entries_.clear();
   const std::string json = FileManager::ReadFile(file_);
-  if (json.empty()) return LogInfo("null");
+  if (json.empty()) return false;
   entries_ = Stored::FromJson(json).ToDictionary();
+  return true;
 }
 
 bool SavedDictionary::IsSet(const std::string& key, bool whenAbsent) const {

@@ -14,8 +14,8 @@ class SavedDictionary {
  public:
   explicit SavedDictionary(std::string file) : file_(std::move(file)) {}
 
-  /// A missing file gives an empty dictionary. So does a damaged one, which also throws.
-  void Load();
+  /// False when the file is missing or empty; throws when it is damaged. Either way the dictionary is empty.
+  bool Load();
   /// Any text but the empty one counts as true, "0" too.
   bool IsSet(const std::string& key, bool whenAbsent) const;
   std::string Get(const std::string& key, const std::string& whenAbsent) const;

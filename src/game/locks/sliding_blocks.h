@@ -7,8 +7,7 @@ namespace Brisel1 {
 
 class LockKlotskiDragItem;
 
-/// Blocks that slide on a grid until one of them reaches its goal. Columns count from the left, rows from the
-/// top.
+/// Blocks that slide on a grid until one of them reaches its goal. Cells count from the upper left.
 class LockKlotskiBase : public LockBase {
  public:
   int m_SizeX = 0, m_SizeY = 0;  ///< in cells

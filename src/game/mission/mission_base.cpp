@@ -23,16 +23,6 @@ COMPONENT(MissionBase, Component) {
   HANDLERS(DoFail, Btn_Boss, Btn_PanelClose);
 }
 
-namespace {
-
-void BlockInput() { UIRoot::Instance().m_LoadingBg->hitTarget = true; }
-
-Window_Result& OpenResult() {
-  return WindowManager::Instance().OpenWindow<Window_Result>(WindowName::Window_Result);
-}
-
-}  // namespace
-
 int MissionBase::m_StepNow() const {
   for (int step = 1; step < std::ssize(m_StepComplete); ++step) {
     if (!m_StepComplete[step]) return step;
@@ -65,16 +55,18 @@ void MissionBase::Close() {
 void MissionBase::Btn_Boss() { Play(effect_Man); }
 void MissionBase::Btn_PanelClose() { MissionManager::Instance().ClosePanel(); }
 
+void MissionBase::BlockInput() { UIRoot::Instance().m_LoadingBg->hitTarget = true; }
+
 Routine MissionBase::Success(Seconds time) {
   BlockInput();
   co_await time;
-  OpenResult().Success();
+  Window_Result::OpenWindow().Success();
 }
 
 Routine MissionBase::Failed(Seconds time) {
   BlockInput();
   co_await time;
-  OpenResult().Failed();
+  Window_Result::OpenWindow().Failed();
 }
 
 Routine MissionBase::StartChat(std::vector<Ref<Node>> Trans, std::vector<Ref<Text>> Texts,

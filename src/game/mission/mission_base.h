@@ -10,8 +10,7 @@
 
 namespace Brisel1 {
 
-/// The root of a mission's template. It lives from the mission's opening to its close; a restart makes
-/// another.
+/// The root of a mission's template. It lives from the opening to the close; a restart makes another.
 class MissionBase : public Component {
  public:
   MissionName m_MissionName{};
@@ -37,6 +36,9 @@ class MissionBase : public Component {
   /// Plays a dialogue: line j is the text `ChatIndex[j]` in the bubble `ChatSide[j]`. Input stays blocked.
   Routine StartChat(std::vector<Ref<Node>> Trans, std::vector<Ref<Text>> Texts, std::vector<int> ChatSide,
                     std::vector<std::string> ChatIndex, Action FinishCallBack);
+
+ protected:
+  static void BlockInput();
 
  private:
   std::vector<bool> m_StepComplete;

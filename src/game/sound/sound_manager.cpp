@@ -27,14 +27,16 @@ Audio& Speaker() { return App::Current().host().audio(); }
 
 AudioClipPtr SoundManager::ClipOf(SoundName name) {
   const auto [entry, isNew] = m_ACDic.try_emplace(name);
-  if (isNew)
-    entry->second =
-        AssetBundleManager::Instance().LoadAsset<AudioClip>(AssetBundleNames::sounds, EnumName(name));
-  return entry->second;
+  AudioClipPtr& clip = entry->second;
+  if (isNew) {
+    clip = AssetBundleManager::Instance().LoadAsset<AudioClip>(AssetBundleNames::sounds, EnumName(name));
+  }
+  return clip;
 }
 
 void SoundManager::PlayBGM(SoundName name) {
-  const bool changed = std::exchange(tune_, ClipOf(name)) != ClipOf(name);
+  const AudioClipPtr clip = ClipOf(name);
+  const bool changed = std::exchange(tune_, clip) != clip;
   if (changed) paused_ = false;
   if (!Speaker().IsMusicPlaying()) return PlayBGM();
   if (changed) Speaker().PlayMusic(tune_);

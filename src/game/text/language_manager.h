@@ -25,6 +25,7 @@ class LanguageManager {
   /// Empty, with an error line, for an id that the table lacks.
   std::string GetText(const std::string& id) const;
 
+  /// The language of the texts. Unlike the preference, it outlasts a reset of the saves.
   int m_LanguageNow = 0;
 
  private:

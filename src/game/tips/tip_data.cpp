@@ -1,9 +1,9 @@
 #include "game/tips/tip_data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
+#include "core/text/conversions.h"
 #include "engine/reflect/declare.h"
 #include "game/data/game_data_manager.h"
 
@@ -12,12 +12,7 @@ namespace Brisel1 {
 RECORD(TipsInfo) { FIELDS(ID, PicName, UseGold, Condition, InScene, TipLanguage); }
 RECORD(TipData) { FIELDS(TipConfig); }
 
-int MissionOfTip(std::string_view id) {
-  const std::string_view digits = id.substr(0, id.find('_'));
-  int mission = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), mission);
-  return error == std::errc() && end == digits.end() ? mission : 0;
-}
+int MissionOfTip(std::string_view id) { return SceneExtensions::ToInt(id.substr(0, id.find('_'))); }
 
 bool TipsInfo::IsDone() const {
   const auto isSet = [](auto flag) { return GameDataManager::GetOperation({flag.begin(), flag.end()}); };

@@ -46,6 +46,7 @@ void Guide::Complete() {
 }
 
 void Guide::Cancel() {
+  m_OperationName.clear();
   m_FinishCallBack = nullptr;
   m_Scroll = nullptr;
   tween::Kill(m_FingerTrans);

@@ -22,7 +22,7 @@ class Guide : public Component, public ClickHandler, public DragHandler {
   /// The hole, in the overlay's space.
   Vec2 m_TargetPos{65, 0};
   float m_TargetRadius = 100;
-  std::string m_OperationName;
+  std::string m_OperationName;  ///< of the step under way
 
   void Init();
   /// Starts a step. `Pos` is the rightmost point of its hole.

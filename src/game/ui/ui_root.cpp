@@ -17,7 +17,7 @@ namespace Brisel1 {
 COMPONENT(UIRoot, Component) {
   FIELDS(m_LoadingBg, m_LoadingSign, m_TopMaskBg, m_FloatingBg, m_PopCloseMask, m_FloatingText, m_TopText,
          m_MissionPanel, m_WindowPanels, m_PopPanel, m_PopBGTrans, m_ClickTrans, m_GameGraphicRaycast,
-         m_UIGraphicRaycast, m_redShadeImage, m_Guide);
+         m_UIGraphicRaycast, m_redShadeImage, m_Guide, StoreButton);
   HANDLERS(Btn_ClosePop, Btn_GoStore, StartShadeTwinkle, EndShadeTwinkle);
 }
 
@@ -27,12 +27,6 @@ constexpr Color kClear = kBlack.WithAlpha(0);
 
 /// Made once, and restarted whenever it is needed.
 Tween Reusable(Tween tween) { return tween.KeepAlive().Pause(); }
-
-/// Null in the tutorial's first run, whose settings button stays as it is.
-Window_Bag* BagOfRegularPlayer() {
-  if (GameDataManager::Mission() <= 0) return nullptr;
-  return WindowManager::Instance().GetWindow<Window_Bag>(WindowName::Window_Bag);
-}
 
 }  // namespace
 
@@ -167,7 +161,7 @@ void UIRoot::ShowPops(bool ShowBG) {
     m_PopScaleTweener.Restart();
     m_PopCloseMask->SetEnabled(true);
   }
-  if (Window_Bag* bag = BagOfRegularPlayer()) bag->BagSettingFalse();
+  OfferStore(true);
   if (ShowBG) m_PopBGTrans->SetAsLastSibling();
   m_PopBGTrans->SetActive(ShowBG);
 }
@@ -175,7 +169,15 @@ void UIRoot::ShowPops(bool ShowBG) {
 void UIRoot::HidePops() {
   m_PopCloseMask->SetEnabled(false);
   m_PopScaleTweener.Rewind();
-  if (Window_Bag* bag = BagOfRegularPlayer()) bag->BagSettingTrue();
+  OfferStore(false);
+}
+
+// Gold buys the skip of a lock, so the shop's button takes the place of the settings' while a pop-up is open.
+void UIRoot::OfferStore(bool offered) {
+  auto* bag = WindowManager::Instance().GetWindow<Window_Bag>(WindowName::Window_Bag);
+  if (!bag || GameDataManager::Mission() <= 0) return;
+  offered ? bag->BagSettingFalse() : bag->BagSettingTrue();
+  StoreButton->SetActive(offered);
 }
 
 void UIRoot::Btn_ClosePop() {

@@ -28,6 +28,7 @@ class UIRoot : public Component {
   /// Under these lie the scene, and the interface over which a tap shows no click effect.
   Ref<Node> m_GameGraphicRaycast, m_UIGraphicRaycast;
   Ref<Guide> m_Guide;
+  Ref<Node> StoreButton;
 
   Ref<Canvas> m_Canvas;
   float m_FullScreenScale = 1;
@@ -71,6 +72,7 @@ class UIRoot : public Component {
   void MakeAnimations();
   void InitShadeTwinkle();
   void ShowClickEffect();
+  void OfferStore(bool offered);
   void EnableTop(bool enabled);
   Routine HideTopText();
 

@@ -32,6 +32,7 @@ void PlayFrameBySprites::Play() {
 
 void PlayFrameBySprites::Stop() {
   playing_.Stop();
+  if (m_Delay > 0s) MyImage().SetEnabled(true);  // it may still be hidden for the delay
   if (initSprite) MyImage().ShowNative(initSprite);
 }
 

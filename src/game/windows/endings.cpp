@@ -39,17 +39,9 @@ Node& AddPicture(int ending, Node& holder, Motion motion) {
 }
 
 bool IsCollected(int ending) { return GameDataManager::GetSetttingData(CollectedKey(ending), false); }
-
-bool Collect(int ending) {
-  if (IsCollected(ending)) return false;
-  GameDataManager::SaveSetting(CollectedKey(ending), "1");
-  return true;
-}
+bool Collect(int ending) { return GameDataManager::MarkSetting(CollectedKey(ending)); }
 
 bool IsViewed(int ending) { return GameDataManager::GetSetttingData(ViewedKey(ending), false); }
-
-void MarkViewed(int ending) {
-  if (!IsViewed(ending)) GameDataManager::SaveSetting(ViewedKey(ending), "1");
-}
+void MarkViewed(int ending) { GameDataManager::MarkSetting(ViewedKey(ending)); }
 
 }  // namespace Brisel1::Endings

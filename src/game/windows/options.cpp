@@ -1,12 +1,15 @@
 #include "game/windows/options.h"
 
+#include <algorithm>
+
 #include "game/data/game_data_manager.h"
 #include "game/text/language_manager.h"
 
 namespace Brisel1 {
 
 void SwitchLanguage() {
-  GameDataManager::SetLanguage(GameDataManager::Language() % LanguageManager::kLanguageCount + 1);
+  const int present = std::max(GameDataManager::Language(), 0);  // none, after a reset of the saves
+  GameDataManager::SetLanguage(present % LanguageManager::kLanguageCount + 1);
   LanguageManager::Instance().RefreshTexts();
 }
 

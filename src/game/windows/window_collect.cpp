@@ -7,7 +7,6 @@
 #include "engine/reflect/declare.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "game/bag/window_bag.h"
 #include "game/data/game_data_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/language_manager.h"

@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
-#include "game/bag/window_bag.h"
 #include "game/boot/game_manager.h"
 #include "game/boot/start_talking_data.h"
 #include "game/data/app_const.h"
@@ -38,10 +37,6 @@ enum Group { kSuccessGroup, kFailGroup };
 
 constexpr int kFirstOtherGameText = 183;
 
-Window_Result& OpenResult() {
-  return WindowManager::Instance().OpenWindow<Window_Result>(WindowName::Window_Result);
-}
-
 const Window_Result* FindResult() {
   return WindowManager::Instance().GetWindow<Window_Result>(WindowName::Window_Result);
 }
@@ -60,10 +55,7 @@ std::string RatingPage() {
   }
 }
 
-bool HasMoreGamePanel() {
-  return GameDataManager::m_Platform() == GamePlatform::Taptap ||
-         GameDataManager::m_Platform() == GamePlatform::Google;
-}
+bool HasMoreGamePanel() { return IsPlatform(GamePlatform::Taptap, GamePlatform::Google); }
 
 /// Where the more-games button leads on a platform without the panel; empty for nowhere.
 std::string MoreGamePage() {
@@ -72,8 +64,12 @@ std::string MoreGamePage() {
 
 }  // namespace
 
+Window_Result& Window_Result::OpenWindow() {
+  return WindowManager::Instance().OpenWindow<Window_Result>(WindowName::Window_Result);
+}
+
 void Window_Result::Succ() {
-  OpenResult().Success();
+  OpenWindow().Success();
   if (!GameDataManager::IsWhiteBag()) {
     AdManager::Instance().HideBannerAd();
     AdManager::Instance().ShowClueAd();
@@ -82,16 +78,16 @@ void Window_Result::Succ() {
 }
 
 void Window_Result::Fail(int FailIndex) {
-  auto& window = OpenResult();
+  auto& window = OpenWindow();
   window.Failed();
   window.WhichFail(FailIndex);
   if (ShowsExtraAdverts()) AdManager::Instance().ShowInterstitialAd();
 }
 
-void Window_Result::Fail() { OpenResult().Failed(); }
+void Window_Result::Fail() { OpenWindow().Failed(); }
 
 void Window_Result::PassAll() {
-  OpenResult().PassAllLevel();
+  OpenWindow().PassAllLevel();
   AdManager::Instance().HideBannerAd();
   AdManager::Instance().HideClueAd();
 }
@@ -114,6 +110,8 @@ void Window_Result::Init(WindowName Name) {
 void Window_Result::Open() {
   WindowBase::Open();
   UIRoot::Instance().m_LoadingBg->hitTarget = false;
+  // A mission can end in the very frame in which it is paused, and then nothing else would resume the game.
+  GameDataManager::GamePause(1);
   // At every opening, because a desktop window can change its shape.
   for (Node* picture : {SuccessImage, FailImage}) {
     picture->position = IsTallScreen() ? Vec2{0, -85} : Vec2{};
@@ -121,7 +119,7 @@ void Window_Result::Open() {
   }
   ProgressText->text = GetText(168);
   MoreText->text = GetText(169);
-  m_NextLevelText->ShowNative(NextLevelSprites.at(GameDataManager::Language() - 1));
+  m_NextLevelText->ShowNative(NextLevelSprites.at(LanguageManager::Instance().m_LanguageNow - 1));
 }
 
 void Window_Result::Close() {
@@ -179,8 +177,7 @@ void Window_Result::PassAllLevel() {
   SetBackButtonScale();
   PassLevelPanel->SetActive(true);
   Play(effect_success);
-  if (!GameDataManager::GetSetttingData("PassAllLevel", false))
-    GameDataManager::SaveSetting("PassAllLevel", "1");
+  GameDataManager::MarkSetting("PassAllLevel");
 }
 
 void Window_Result::SetBackButtonScale() { PlaceCornerButton(*BackButton, {30, -30}); }

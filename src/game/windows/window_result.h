@@ -35,6 +35,8 @@ class Window_Result : public WindowBase {
   Ref<Node> BtnTapTap, LikeButton, MoreGameButton;
   std::vector<Ref<Node>> OtherGameButton;
 
+  static Window_Result& OpenWindow();
+
   // What a level script calls.
   static void Succ();
   static void Fail(int FailIndex);

@@ -40,9 +40,9 @@ COMPONENT(Window_Start, WindowBase) {
 namespace {
 
 /// How many different ways there are to fail each mission.
-constexpr std::array kMissionCollectCount{0, 1, 1, 2, 2, 2, 3, 3, 4, 2, 3, 2, 4,
+constexpr std::array m_MissionCollectCount{0, 1, 1, 2, 2, 2, 3, 3, 4, 2, 3, 2, 4,
                                           2, 2, 2, 6, 2, 3, 2, 2, 2, 3, 4, 4, 5};
-static_assert(kMissionCollectCount.size() == kMissionCount);
+static_assert(m_MissionCollectCount.size() == kMissionCount);
 constexpr int kLastMission = kMissionCount - 1;
 
 enum Pointer { kToLevelSelect, kToEntry, kToStart };
@@ -98,7 +98,7 @@ void Window_Start::ShowLinks() {
 
 void Window_Start::RefreshOptions() {
   ShowOptions(*m_Sound, m_SoundSprites, *m_LanguageText);
-  Btn_SetTitle(GameDataManager::Language());
+  Btn_SetTitle(LanguageManager::Instance().m_LanguageNow);
 }
 
 void Window_Start::Btn_SetTitle(int Language) {
@@ -148,7 +148,7 @@ void Window_Start::RefreshMissionInfo(int Missionindex) {
   m_NowSelectMission->text = std::to_string(m_NowSelect + 1);
   m_NowSelectMissionNoCollect->text =
       GameDataManager::GetCollectData("CollectM" + std::to_string(m_NowSelect), "0");
-  m_NowSelectMissionCollect->text = std::to_string(kMissionCollectCount[m_NowSelect]);
+  m_NowSelectMissionCollect->text = std::to_string(m_MissionCollectCount[m_NowSelect]);
   if (IsNewPlayer()) {
     InVisiable(FirstClick.at(kToEntry));
     Visiable(FirstClick.at(kToStart));
@@ -227,9 +227,8 @@ void Window_Start::Btn_AgeTip() { Z_SDK::Authentication_Flow::OpenAgeTip(); }
 
 void Window_Start::Btn_UnLockMission() {
   GameDataManager::SetMission(kLastMission);
-  for (const char* key : {kPassedAll, kPassedTutorial}) {
-    if (!GameDataManager::GetSetttingData(key, false)) GameDataManager::SaveSetting(key, "1");
-  }
+  GameDataManager::MarkSetting(kPassedAll);
+  GameDataManager::MarkSetting(kPassedTutorial);
   Open();
 }
 

@@ -34,8 +34,6 @@ void Level::Succ() {
 
 void Level::ShowSuccess() { Window_Result::Succ(); }
 
-void Level::BlockInput() const { UIRoot::Instance().m_LoadingBg->hitTarget = true; }
-
 void Level::FreeInput() const {
   if (!IsDecided()) UIRoot::Instance().m_LoadingBg->hitTarget = false;
 }

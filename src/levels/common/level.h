@@ -38,7 +38,6 @@ class Level : public MissionBase {
   bool IsSucc() const { return outcome_ == Outcome::Success; }
   bool IsDecided() const { return outcome_ != Outcome::Open; }
 
-  void BlockInput() const;
   /// Does nothing once there is an outcome.
   void FreeInput() const;
 

@@ -98,9 +98,7 @@ const FailRow* FindFail(int position, std::string_view key) {
 void RecordFail(const FailRow& fail) {
   using namespace GameDataManager;
   Window_Result::Fail(fail.ending);
-
-  const std::string setting = fmt::format("Collect{}", fail.storedAs.empty() ? fail.key : fail.storedAs);
-  if (!GetSetttingData(setting, false)) SaveSetting(setting, "1");
+  MarkSetting(fmt::format("Collect{}", fail.storedAs.empty() ? fail.key : fail.storedAs));
 
   const std::string met = fmt::format("CollectM{}Fail{}", fail.position, fail.number);
   if (GetCollectData(met, false)) return;

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "engine/app/screen.h"
 #include "engine/reflect/declare.h"
 #include "game/bag/window_bag.h"
 #include "game/data/game_data_manager.h"
@@ -10,8 +13,23 @@ namespace Brisel1 {
 /// Position 1. The guide leads to the order, to its slot and to the courier.
 class Mission16 : public Level {
  public:
+  // If the order were taken before the guide is up, its first step could never be done.
+  void Open() override {
+    Level::Open();
+    BlockInput();
+  }
+
   void Start() override {
-    After(*this, 0s, [this] { Guide01(); });
+    After(*this, 0s, [this] {
+      FreeInput();
+      Guide01();
+    });
+  }
+
+  // The bag moves when the window changes its shape. A hole left behind would shut the player in.
+  void LateUpdate() override {
+    const bool resized = std::exchange(screen_, ScreenSize()) != ScreenSize();
+    if (resized && UIRoot::Instance().m_Guide->m_OperationName == "Guide02") Guide02();
   }
 
   void Btn_Man() {
@@ -43,9 +61,10 @@ class Mission16 : public Level {
 
   void ShowSuccess() override {
     Level::ShowSuccess();
-    if (!GameDataManager::GetSetttingData("Mission1Finsh", false))
-      GameDataManager::SaveSetting("Mission1Finsh", "1");
+    GameDataManager::MarkSetting("Mission1Finsh");
   }
+
+  Vec2 screen_;
 };
 
 COMPONENT(Mission16, Level) { HANDLERS(Btn_Man); }

@@ -92,5 +92,29 @@ TEST_F(BagTest, TheSettingsPanelPausesAndItsCountComesBackBelowAThousand) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(BagTest, AnItemsPopUpFollowsItsSelectionAndOutlastsTheMission) {
+  Play("give BagM15Item3\nselect BagM15Item3\nexpect shown YellowButton");
+  const Ref<Node> phone = UIRoot::Instance().m_PopPanel->FindDescendant("BagM15Item3");
+  TapSlot(0);
+  EXPECT_FALSE(phone->active());
+  Play("select BagM15Item3\npress Btn_ClosePop");
+  EXPECT_EQ(Contents(), "BagM15Item3 ");
+
+  Play("select BagM15Item3\nmission 5\nexpect ready");
+  EXPECT_FALSE(phone->active());
+  Play("give BagM15Item3\nselect BagM15Item3");
+  EXPECT_TRUE(phone->active());
+}
+
+TEST_F(BagTest, APopUpThatUsesItsItemUpGoesWithIt) {
+  Play("give BagM15Item3\ngive BagM1Item1\nselect BagM15Item3");
+  const Ref<Node> phone = UIRoot::Instance().m_PopPanel->FindDescendant("BagM15Item3");
+  phone->GetComponent<BagPopBase>()->m_IsDelete = true;
+  TapSlot(0);
+  EXPECT_FALSE(phone);
+  EXPECT_EQ(Contents(), "BagM1Item1 ");
+  Play("pick BagM1Item2\ngive BagM15Item3\nselect BagM15Item3\nexpect shown YellowButton");
+}
+
 }  // namespace
 }  // namespace Brisel1

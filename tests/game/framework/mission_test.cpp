@@ -107,5 +107,24 @@ TEST_F(GameTest, TheGuideSwallowsTapsOutsideItsHoleAndThoseThatComeTooEarly) {
   Play("expect success\nexpect setting HasGuide");
 }
 
+TEST_F(GameTest, TheTutorialSurvivesATapInItsFirstFrameAndAChangeOfTheWindowsShape) {
+  Play("mission 1\npick BagM1Item2\nwait 1");
+  host.screenSize = {540, 1200};
+  Play("wait 1\nselect BagM1Item2\npress Btn_Man\nexpect success");
+}
+
+TEST_F(MissionTest, AMissionThatEndsAsTheGameIsPausedDoesNotFreezeTheNextOne) {
+  Play("background\nwait 0.1");
+  Mission().Succ();
+  Play("foreground\npress Btn_Next\nwait 0.1\nexpect ready");
+}
+
+TEST_F(MissionTest, TheShopIsReachedFromTheTipsAndFromBesideAPopUp) {
+  Play("pref Mission 4\npress Btn_Tip\npress Btn_GoStore\npress Btn_CloseWindow");
+  Prop<PopBase>("Pop").Btn_Open();
+  Play("expect hidden BtnSetting\npress Btn_GoStore\npress Btn_CloseWindow\npress Btn_ClosePop");
+  Play("expect hidden StoreButton\npress Btn_Setting");
+}
+
 }  // namespace
 }  // namespace Brisel1

@@ -196,5 +196,16 @@ TEST_F(LockTest, ABlockGoesOnToTheNextCellButNeverIntoAnotherOrOffTheBoard) {
   EXPECT_FALSE(yard.m_LockOpend);
 }
 
+TEST_P(EveryLock, OpensAsTheLockOfABagItemAndUsesThatItemUp) {
+  Play("give BagM1Item1");
+  LockBase& lock = Place(GetParam());
+  lock.Init({"BagM1Item1"});
+  lock.m_IsDelete = true;
+  Play("tap Safe\nwait 0.6");
+  Solve(GetParam());
+  Play("expect flag Opened");
+  EXPECT_EQ(Contents(), "BagM1Item2 ");
+}
+
 }  // namespace
 }  // namespace Brisel1

@@ -176,5 +176,25 @@ TEST_F(InMission, CuesShowTheirHintOrPlayTheirSound) {
   Play("expect text TopText Toolbox");
 }
 
+TEST_F(Widgets, AStoppedFlipBookShowsItsFirstPictureAgainEvenFromItsDelay) {
+  auto& book = Make<PlayFrameBySprites>();
+  Image& image = book.node().AddComponent<Image>();
+  const SpritePtr standing = image.sprite = std::make_shared<Sprite>();
+  book.m_SpriteList = {std::make_shared<Sprite>()};
+  book.m_Delay = 1s;
+  book.SetActive(true);
+  EXPECT_FALSE(image.enabled());
+  book.Stop();
+  EXPECT_TRUE(image.enabled());
+
+  book.Play();
+  Wait(1.1s);
+  EXPECT_EQ(image.sprite, book.m_SpriteList[0]);
+  book.Play();
+  book.Stop();
+  Wait(2s);
+  EXPECT_EQ(image.sprite, standing);
+}
+
 }  // namespace
 }  // namespace Brisel1

@@ -1,3 +1,4 @@
+#include "game/windows/window_start.h"
 #include "game/data/game_data_manager.h"
 #include "game/ui/ui_root.h"
 #include "game/windows/window_collect.h"
@@ -89,6 +90,12 @@ TEST_F(ResultTest, GalleryTurnsOnePageAtATimeAndJumpsToAnEnding) {
     EXPECT_EQ(gallery.HSlider->position.x, page * -640) << ending;
   }
   Play("expect hidden BtnRight");
+}
+
+TEST_F(ResultTest, ItStillOpensAfterTheDevelopersResetOfTheSaves) {
+  WindowManager::Instance().GetWindow<Window_Start>(WindowName::Window_Start)->Btn_LockMission();
+  Window_Result::Succ();
+  Play("expect success");
 }
 
 }  // namespace

@@ -32,10 +32,13 @@ struct Expected {
   const char *opening, *pause, *fail, *gallery, *success;
 };
 
+void PrintTo(const Expected& row, std::ostream* out) { *out << row.name; }
+
 class AdvertsTest : public GameTest, public testing::WithParamInterface<Expected> {
  protected:
   // No other network, on a channel that then asks for no real name.
-  AdvertsTest() : GameTest(R"({"HouseAdverts": {"enabled": false}, "BuildSet": {"channelName": "GooglePlay"}})") {}
+  AdvertsTest()
+      : GameTest(R"({"HouseAdverts": {"enabled": false}, "BuildSet": {"channelName": "GooglePlay"}})") {}
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Expected{"Oppo", GamePlatform::Oppo, "+banner", "+full", "+full", "-clue",
                              "-banner+clue+full"},
                     Expected{"NoAdverts", GamePlatform::IsWhiteBag, "", "", "", "-clue", ""}),
-    [](const auto& row) { return row.param.name; });
+    testing::PrintToStringParamName());
 
 TEST_P(AdvertsTest, EachMomentAsksForThePlatformsAdverts) {
   const Expected& expected = GetParam();

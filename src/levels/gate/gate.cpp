@@ -75,6 +75,7 @@ class GateMission : public PorterMission {
   Routine Rage() {
     Play(effect_PorterAngry);
     ShowPorter(PorterAngry);
+    Man->ChangeSprite("courier_shock");
     co_await 1s;
   }
 

@@ -113,7 +113,9 @@ class Mission4 : public Level {
   Routine Tableau(std::string key) override {
     if (key == "M4Slip") return Slip();
     if (key == "M4WrongFood") return WrongFood();
-    return key == "M4ManFire" ? CatchFire(Man->node(), ManFire) : CatchFire(Boss, BossFire);
+    if (key == "M4ManFire") return CatchFire(Man->node(), ManFire);
+    Man->ChangeSprite("courier_shock");
+    return CatchFire(Boss, BossFire);
   }
 
   Routine Slip() {

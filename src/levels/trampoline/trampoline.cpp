@@ -225,6 +225,7 @@ class Mission13 : public PorterMission {
   Routine Rage() {
     Play(effect_PorterAngry);
     ShowPorter(PorterAngry);
+    Man->ChangeSprite("courier_shock");
     co_await 1.5s;
   }
 

@@ -92,7 +92,7 @@ void PostMsg(int serverTime, CosArgs args, const std::string& cosBytesType, Call
   auto onAnswer = [args = std::move(args), onAction = std::move(onAction)](const HttpRet& answer) mutable {
     onAction(TakeKey(answer, args) ? &args : nullptr);
   };
-  HttpClient::Post(url, body, std::move(onAnswer), {}, kAttempts, kTimeOutSeconds);
+  HttpTools::Post(url, body, std::move(onAnswer), {}, kAttempts, kTimeOutSeconds)->waitsInRealTime = true;
 }
 
 void LogMsg(std::string_view msg) { LogInfo(msg); }

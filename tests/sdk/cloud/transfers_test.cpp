@@ -166,6 +166,7 @@ TEST_F(Transfers, FailedUploadsAndQuestionsSayWhy) {
 }
 
 TEST_F(Transfers, WithoutAKeyNothingIsSentAndTheOverlayGoes) {
+  Time::SetScale(0);  // a pause must not hold up the second attempt
   for (const Json& reply : {Json{{"body", R"({"err_code":1})"}}, Json{{"body", "[1]"}},
                             Json{{"body", "null"}}, Json{{"status", 503}}}) {
     SCOPED_TRACE(reply.dump());

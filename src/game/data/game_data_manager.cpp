@@ -62,9 +62,8 @@ void Init() {
   Load(Data().m_SettingDic);
   Load(Data().m_CollectDic);
 
-  std::vector<std::string> counters;
-  for (int mission = 0; mission < kMissionCount; ++mission)
-    counters.push_back("CollectM" + std::to_string(mission));
+  std::vector<std::string> counters(kMissionCount);
+  for (int i = 0; i < kMissionCount; ++i) counters[i] = "CollectM" + std::to_string(i);
   Data().m_CollectDic.Ensure(counters);
 }
 

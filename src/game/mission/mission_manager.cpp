@@ -1,7 +1,6 @@
 #include "game/mission/mission_manager.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/reflect/type.h"
@@ -128,8 +127,8 @@ void MissionManager::ClosePanel() {
 }
 
 void MissionManager::CloseAllPanel() {
-  const std::vector<Ref<PanelBase>> open = std::exchange(m_PanelCloseStacks, {});
-  for (const Ref<PanelBase>& panel : open | std::views::reverse) panel->Close();
+  std::vector<Ref<PanelBase>> open = std::exchange(m_PanelCloseStacks, {});
+  for (; !open.empty(); open.pop_back()) open.back()->Close();
 }
 
 }  // namespace Brisel1

@@ -1,7 +1,7 @@
 #include "game/tips/tip_data.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 #include "core/text/conversions.h"
 #include "engine/reflect/declare.h"
@@ -15,8 +15,11 @@ RECORD(TipData) { FIELDS(TipConfig); }
 int MissionOfTip(std::string_view id) { return SceneExtensions::ToInt(id.substr(0, id.find('_'))); }
 
 bool TipsInfo::IsDone() const {
-  const auto isSet = [](auto flag) { return GameDataManager::GetOperation({flag.begin(), flag.end()}); };
-  return Condition.empty() ? isSet(Condition) : std::ranges::all_of(std::views::split(Condition, ','), isSet);
+  std::istringstream flags(Condition + ',');
+  for (std::string flag; std::getline(flags, flag, ',');) {
+    if (!GameDataManager::GetOperation(flag)) return false;
+  }
+  return true;
 }
 
 const TipsInfo* TipData::GetTipInfoByID(std::string_view id) const {

@@ -75,7 +75,7 @@ std::string BundleWriter::Bytes() const {
   AddEntry(zip.get(), "index.json", index, true);
   for (const auto& [name, entry] : entries_) AddEntry(zip.get(), name, entry.bytes, entry.deflated);
   Check(zip_close(zip.get()) == 0);
-  zip.release();
+  static_cast<void>(zip.release());  // closing has freed it
   return ReadAll(memory.get());
 }
 

@@ -69,7 +69,8 @@ std::vector<Vec2> Samples(const Rect& box, int side) {
   std::vector<Vec2> points;
   if (box.IsEmpty()) return points;
   for (int cell = 0; cell < side * side; ++cell) {
-    const Vec2 point = box.At(Vec2{cell % side + 0.5f, cell / side + 0.5f} / side);
+    const int column = cell % side, row = cell / side;
+    const Vec2 point = box.At(Vec2{column + 0.5f, row + 0.5f} / side);
     points.push_back({std::floor(point.x) + 0.5f, std::floor(point.y) + 0.5f});
   }
   std::ranges::stable_sort(points, {}, [&](Vec2 point) { return (point - box.Center()).Length(); });

@@ -109,7 +109,7 @@ struct Bundle::Archive {
     if constexpr (std::same_as<T, Sprite>) {
       return MakeSprite(asset, Read(entry), index.at("sprites").at(asset));
     } else {
-      return std::make_shared<T>(asset, Read(entry));
+      return std::shared_ptr<const T>(new T{asset, Read(entry)});
     }
   }
 };
@@ -119,14 +119,14 @@ Bundle::Bundle(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) 
 Bundle::~Bundle() = default;
 
 BundlePtr Bundle::Open(const std::filesystem::path& file) {
-  auto archive = std::make_unique<Archive>(file.filename().string());
+  std::unique_ptr<Archive> archive(new Archive{file.filename().string()});
   ZipError error;
   archive->Open(zip_source_file_create(file.c_str(), 0, 0, &error), error, file.string());
   return BundlePtr(new Bundle(std::move(archive)));
 }
 
 BundlePtr Bundle::FromBytes(std::string name, std::string bytes) {
-  auto archive = std::make_unique<Archive>(std::move(name), std::move(bytes));
+  std::unique_ptr<Archive> archive(new Archive{std::move(name), std::move(bytes)});
   ZipError error;
   zip_source_t* source = zip_source_buffer_create(archive->bytes.data(), archive->bytes.size(), 0, &error);
   archive->Open(source, error, archive->name);
@@ -195,7 +195,7 @@ struct BundleRequest::Job {
 };
 
 BundleRequest::BundleRequest(std::filesystem::path file)
-    : job_(std::make_unique<Job>(std::async(std::launch::async, Bundle::Open, std::move(file)))) {}
+    : job_(std::make_unique<Job>(Job{std::async(std::launch::async, Bundle::Open, std::move(file))})) {}
 
 BundleRequest::~BundleRequest() = default;
 

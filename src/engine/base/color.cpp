@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -23,7 +24,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
 std::array<std::uint8_t, 4> Color::Bytes() const {
   const auto byte = [](float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
   };
   return {byte(r), byte(g), byte(b), byte(a)};
 }

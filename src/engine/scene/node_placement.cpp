@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -28,7 +30,7 @@ void Node::SetLocalPosition(Vec2 local) {
 
 void Node::SetWorldPosition(Vec2 world) {
   const Vec2 local = parent_->WorldToLocal(world);
-  if (local == local) SetLocalPosition(local);  // a parent of no size has no such place
+  if (!std::isnan(local.x)) SetLocalPosition(local);  // a parent of no size has no such place
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -84,10 +83,10 @@ void TweenState::ShowSteps(double time, bool notify) {
     return local < -Time::kTolerance ? kBeforeStart : std::clamp(local, 0.0, step.tween->Length());
   };
   // Steps are undone last to first and done first to last, so that shared values end up right.
-  for (const Step& step : steps | std::views::reverse) {
+  std::for_each(steps.rbegin(), steps.rend(), [&](const Step& step) {
     if (step.tween->IsActive() && localTime(step) < step.tween->position)
       step.tween->Seek(localTime(step), false);
-  }
+  });
   for (const Step& step : steps) {
     if (!IsActive()) return;
     if (step.tween->IsActive() && localTime(step) > step.tween->position)

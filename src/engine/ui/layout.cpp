@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/reflect/declare.h"
 
@@ -18,10 +17,7 @@ namespace {
 
 constexpr float kNegligible = 0.01f;  // rounding must not keep a still layout moving
 
-auto PlacedChildren(const Node& parent) {
-  return parent.children() |
-         std::views::filter([](const auto& child) { return child->active() && !child->IsDoomed(); });
-}
+bool IsPlaced(const std::unique_ptr<Node>& child) { return child->active() && !child->IsDoomed(); }
 
 /// The share of the free room that goes before.
 float Share(Layout::Align align) { return static_cast<float>(align) / 2; }
@@ -43,10 +39,12 @@ void Resize(Node& node, float Vec2::*axis, float length) {
 void Row::Arrange() {
   const auto along = vertical ? &Vec2::y : &Vec2::x;
   const auto across = vertical ? &Vec2::x : &Vec2::y;
-  auto children = PlacedChildren(node());
+  const auto& children = node().children();
 
-  float length = children.empty() ? 0 : -spacing;
-  for (const auto& child : children) length += child->LocalRect().Size().*along + spacing;
+  float length = std::ranges::any_of(children, IsPlaced) ? -spacing : 0;
+  for (const auto& child : children) {
+    if (IsPlaced(child)) length += child->LocalRect().Size().*along + spacing;
+  }
   if (fit) Resize(node(), along, length + 2 * padding.*along);
 
   const Rect rect = node().LocalRect();
@@ -54,6 +52,7 @@ void Row::Arrange() {
   Vec2 offset;
   offset.*along = padding.*along + (room.*along - length) * Share(align);
   for (const auto& child : children) {
+    if (!IsPlaced(child)) continue;
     const Vec2 size = child->LocalRect().Size();
     offset.*across = padding.*across + (room.*across - size.*across) * Share(crossAlign);
     Place(*child, rect, offset);
@@ -62,9 +61,9 @@ void Row::Arrange() {
 }
 
 void Grid::Arrange() {
-  auto children = PlacedChildren(node());
+  const auto& children = node().children();
   const int perLine = std::max(1, columns);
-  const int lines = (static_cast<int>(std::ranges::distance(children)) + perLine - 1) / perLine;
+  const int lines = (static_cast<int>(std::ranges::count_if(children, IsPlaced)) + perLine - 1) / perLine;
   const auto cells = [&](int x, int y) { return (cell + spacing) * Vec2{1.0f * x, 1.0f * y}; };
   const Vec2 block = cells(perLine, lines) - spacing;
   if (fit) Resize(node(), &Vec2::y, std::max(0.0f, block.y) + 2 * padding.y);
@@ -72,6 +71,7 @@ void Grid::Arrange() {
   const Rect rect = node().LocalRect();
   const Vec2 corner{(rect.Size().x - block.x) / 2, padding.y};
   for (int index = 0; const auto& child : children) {
+    if (!IsPlaced(child)) continue;
     const Vec2 margin = (cell - child->LocalRect().Size()) / 2;
     Place(*child, rect, corner + cells(index % perLine, index / perLine) + margin);
     ++index;

@@ -1,6 +1,6 @@
 #include "levels/tower/tower_mission.h"
 
-#include <ranges>
+#include <span>
 
 #include "engine/reflect/declare.h"
 
@@ -60,7 +60,7 @@ void TowerMission::Misfire(const std::string& key) {
 }
 
 void TowerMission::LightButtonsFrom(int floor) {
-  for (const Ref<Text>& number : ElevatorNumber | std::views::drop(floor - 1)) number->color = {0, 1, 0, 1};
+  for (const Ref<Text>& number : std::span(ElevatorNumber).subspan(floor - 1)) number->color = {0, 1, 0, 1};
 }
 
 Tween TowerMission::TurnCover(float degrees) {

@@ -97,7 +97,7 @@ bool TextField(const Rect& rect, std::string& text) {
   std::string buffer = text + std::string(kRoomToType, '\0');
   const bool changed = ImGui::InputText("##field", buffer.data(), buffer.size());
   ImGui::PopStyleVar();
-  if (changed) text = buffer.c_str();
+  if (changed) text = buffer.substr(0, buffer.find('\0'));
   return changed;
 }
 

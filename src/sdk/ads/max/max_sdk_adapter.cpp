@@ -52,7 +52,7 @@ AdInfo MaxSdkAdapter::GetAdInfo(const std::optional<MaxSdk::Ad>& adInfo, bool is
 
 AdInfo MaxSdkAdapter::SendAdShow(const std::string& adUnitId, const std::optional<MaxSdk::Ad>& adInfo,
                                  bool isReward) {
-  const AdInfo info = GetAdInfo(adInfo, isReward);
+  AdInfo info = GetAdInfo(adInfo, isReward);
   LogValue("SendAdShow ", adUnitId, info, isReward);
   EventCenter::SendEvent(EventCenterName::AdPlayInfo, info);
   return info;

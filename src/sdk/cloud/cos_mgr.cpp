@@ -1,11 +1,13 @@
 #include "sdk/cloud/cos_mgr.h"
 
+#include "core/json/json_util.h"
 #include "core/log/log.h"
 #include "core/platform/channel.h"
 #include "core/timers/time_mgr.h"
 #include "core/tools/device_tools.h"
 #include "core/user/user_data.h"
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 #include "sdk/cloud/cos_const.h"
 #include "sdk/cloud/cos_tips.h"
 #include "sdk/cloud/cos_transfers.h"
@@ -23,8 +25,17 @@ void Direct(Record& record, const char* region, const CloudBucket& to) {
   record.url = to.keyUrl;
 }
 
+bool IsUserRecord(const std::filesystem::path& file) {
+  try {
+    return JsonUtil::FromJson<UserData>(ReadWholeFile(file), "", UserData::RecordKey()).has_value();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 /// In one step on the main thread, so that the play-time counter cannot write the old record over it.
 CosRet AdoptUserRecord(const std::filesystem::path& downloaded) {
+  if (!IsUserRecord(downloaded)) return {-1, "The downloaded user record is unreadable"};
   std::error_code error;
   create_directories(SavePaths::SdkFolder(), error);
   rename(downloaded, SavePaths::UserRecord(), error);

@@ -109,6 +109,18 @@ TEST_F(Transfers, TheUserRecordIsKeptInChinaAndComesBackAsTheCurrentOne) {
   EXPECT_EQ(UserData::ParseData()->tkId, Tools::GetTkID());
 }
 
+TEST_F(Transfers, AnUnreadableUserRecordDoesNotReplaceTheLocalOne) {
+  UserData::GetData().SetTkId("mine");
+  for (const std::string& body : {std::string(), std::string("<html>"),
+                                  UserData::AesEncrypt_ECB(R"({"tkId":"theirs"})", "AnotherRecordKey")}) {
+    SCOPED_TRACE(body);
+    Fault("/user/", {{"status", 200}, {"body", body}});
+    EXPECT_THAT(Await([](auto done) { Cloud().GetUser(done); }),
+                FieldsAre(false, -1, HasSubstr("unreadable"), ""));
+    EXPECT_EQ(UserData::GetData(/*reload=*/true).tkId, "mine");
+  }
+}
+
 TEST_F(Transfers, AFailedDownloadLeavesTheLocalFileAsItWas) {
   const auto error = [](const std::string& code) {
     return Json{{"status", 403},

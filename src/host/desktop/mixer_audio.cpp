@@ -57,7 +57,8 @@ bool MixerAudio::OpenDevice() {
 
 void MixerAudio::Apply() const {
   if (device_ != Device::Open) return;
-  const int level = static_cast<int>(volume_ * MIX_MAX_VOLUME);
+  constexpr float kHeadroom = 0.75f;  // the tune and two effects together must not clip
+  const int level = static_cast<int>(volume_ * kHeadroom * MIX_MAX_VOLUME);
   Mix_VolumeMusic(level);
   Mix_Volume(kAnyChannel, level);
   suspended_ || musicPaused_ ? Mix_PauseMusic() : Mix_ResumeMusic();

@@ -87,7 +87,7 @@ TEST_F(MixerAudioTest, PlaysTheTuneUnderOverlappingEffectsAndHoldsThemInTheBackg
   audio.SetSuspended(true);
   EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic());
   EXPECT_EQ(Mix_Paused(-1), 2);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME * 3 / 8);  // half of what the headroom leaves
 
   audio.PauseMusic();
   audio.SetSuspended(false);

@@ -33,6 +33,13 @@ bool IsAtTitle() {
 
 bool IsInputBlocked() { return UIRoot::Instance().m_LoadingBg->hitTarget; }
 
+bool IsFrozen() {
+  using enum WindowName;
+  const WindowManager& windows = WindowManager::Instance();
+  if (Time::Scale() > 0 || windows.IsShown(Window_AlreadyBuyTip) || windows.IsShown(Window_CW)) return false;
+  return !FindBag() || !Bag().SettingBG->IsActiveInHierarchy();
+}
+
 bool HasHoleAt(const Node& node, Vec2 point) {
   const Guide* guide = node.GetComponent<Guide>();
   return guide && guide->ChargeEventIn(point);

@@ -14,6 +14,8 @@ inline constexpr int kEndings = 42;
 /// The title window shows and takes input.
 bool IsAtTitle();
 bool IsInputBlocked();
+/// The clock stands still, though none of the windows that stop it is open.
+bool IsFrozen();
 /// The node is the tutorial's overlay, which hands a tap at this point to what lies beneath it.
 bool HasHoleAt(const Node& node, Vec2 point);
 /// What the result window shows, in a script's words: "success", "fail 3", "passall"; without it, "playing".

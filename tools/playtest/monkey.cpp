@@ -10,6 +10,7 @@
 namespace playtest {
 
 using namespace engine;
+using Kind = InputEvent::Kind;
 
 namespace {
 
@@ -22,6 +23,11 @@ constexpr float kAims = 0.85f;
 constexpr float kDragsAtRandom = 0.05f;
 constexpr float kHurries = 0.4f;
 constexpr float kDawdles = 0.1f;
+constexpr float kLooks = 0.1f;
+constexpr float kLeaves = 0.01f;
+constexpr float kPressesEscape = 0.01f;
+constexpr float kTurnsTheWheel = 0.01f;
+constexpr float kRelaunches = 0.001f;
 
 }  // namespace
 
@@ -34,17 +40,35 @@ void Monkey::Play(int moves) {
     Move();
     const float mood = Roll();
     player_.Wait(Seconds(Roll(mood < kHurries ? 0.1f : mood < 1 - kDawdles ? 0.8f : 4)));
+    Interrupt();
     Recover();
   }
   WaitForInput();
 }
 
 void Monkey::Move() {
-  std::optional<Handle> handle = Roll() < kAims ? AnyHandle() : std::nullopt;
-  if (!handle) handle = {Gesture::Tap, ScreenSize() * Vec2{Roll(), Roll()}};
-  if (handle->gesture == Gesture::Tap && Roll() >= kDragsAtRandom) return player_.Tap(handle->point);
+  const auto [gesture, point] = Aim();
+  if (gesture == Gesture::Tap && Roll() >= kDragsAtRandom) return player_.Tap(point);
   const Vec2 by = Vec2{Roll(2) - 1, Roll(2) - 1} * kLongestDrag;
-  player_.Drag(handle->point, handle->point + by, Roll() < kHurries);
+  player_.Drag(point, point + by, Roll() < kHurries);
+}
+
+void Monkey::Interrupt() {
+  if (Roll() < kLooks) App::Current().Paint();  // the headless host asks for no frames
+  if (Roll() < kPressesEscape) player_.Send({.kind = Kind::KeyDown, .key = Key::Escape});
+  if (Roll() < kTurnsTheWheel) player_.Send({Kind::Wheel, Aim().point, {0, Roll(10) - 5}});
+  if (Roll() < kLeaves) VisitBackground();
+  if (Roll() < kRelaunches) App::Current().Quit();
+}
+
+void Monkey::VisitBackground() {
+  const bool holds = Roll() < 0.5f;
+  const Vec2 point = Aim().point;
+  if (holds) player_.Send({Kind::PointerDown, point});
+  player_.Send({Kind::Background});
+  player_.Wait(Seconds(Roll(2)));
+  player_.Send({Kind::Foreground});
+  if (holds) player_.Send({Kind::PointerUp, point});
 }
 
 void Monkey::Recover() {
@@ -63,8 +87,14 @@ void Monkey::WaitForInput() {
   const auto blocked = [] {
     return game::IsInputBlocked() && game::Outcome() == "playing" && Time::Scale() > 0;
   };
-  if (player_.WaitUntil([&] { return !blocked() && AnyHandle(); }, kPatience)) return;
+  if (player_.WaitUntil([&] { return !blocked() && !game::IsFrozen() && AnyHandle(); }, kPatience)) return;
+  if (game::IsFrozen()) Fail("the monkey is stuck: the clock stands still, and no window explains it");
   Fail("the monkey is stuck: {}", blocked() ? "input stays blocked" : "nothing can be tapped");
+}
+
+Monkey::Handle Monkey::Aim() {
+  const std::optional<Handle> handle = Roll() < kAims ? AnyHandle() : std::nullopt;
+  return handle.value_or(Handle{Gesture::Tap, ScreenSize() * Vec2{Roll(), Roll()}});
 }
 
 std::optional<Monkey::Handle> Monkey::AnyHandle() {

@@ -34,6 +34,8 @@ const std::string& FilePath() {
   return path;
 }
 
+bool IsAesKey(const std::string& key) { return key.size() == 16 || key.size() == 24 || key.size() == 32; }
+
 std::optional<UserData> Decode(const std::string& text) {
   try {
     return JsonUtil::FromJson<UserData>(text, "", UserData::RecordKey());
@@ -74,8 +76,9 @@ UserData& UserData::GetData(bool reload) {
 std::optional<UserData> UserData::ParseData(const std::string& path) {
   if (!path.empty()) RunLocal<State>().filePath = path;
   std::optional<UserData> record = Decode(Core::FileUtil::ReadFileByPath(FilePath()));
+  if (record || !IsAesKey(RecordKey())) return record;  // a wrong setting says nothing about the file
   std::error_code missing;
-  if (!record && std::filesystem::file_size(FilePath(), missing) > 0 && !missing) SetAside(FilePath());
+  if (std::filesystem::file_size(FilePath(), missing) > 0 && !missing) SetAside(FilePath());
   return record;
 }
 

@@ -26,7 +26,7 @@ Node* Scene::Find(std::string_view name) {
 
 void Scene::Load(std::string_view name, LoadMode mode) {
   const TemplatePtr scene = Resources::LoadTemplate("Scenes/" + std::string(name));
-  if (!scene) throw std::runtime_error("There is no scene named " + std::string(name));
+  if (!scene) throw std::runtime_error("The scene " + std::string(name) + " is missing or damaged");
   for (const auto& node : Current().root().children()) {
     if (mode == LoadMode::Single && !node->persistent) node->Destroy();
   }

@@ -2,6 +2,7 @@
 
 #include "assets/ab_mgr.h"
 #include "assets/asset.h"
+#include "engine/app/app.h"
 #include "engine/reflect/type.h"
 
 namespace Brisel1 {
@@ -33,8 +34,10 @@ SpritePtr LoadSprite(const std::string& name) {
 
 TemplatePtr LoadPrefab(const std::string& name) {
   TemplatePtr prefab = AssetBundleManager::Instance().LoadAsset<Template>(AssetBundleNames::prefabs, name);
-  if (!prefab) throw std::runtime_error("The template " + name + " is missing");
-  return prefab;
+  if (prefab) return prefab;
+  const std::string reason = "The template " + name + " is missing or damaged";
+  App::Current().Abort(reason);
+  throw std::runtime_error(reason);
 }
 
 }  // namespace Brisel1

@@ -26,7 +26,7 @@ class AssetBundleManager : public BootComponent<AssetBundleManager> {
 
 /// From "textures"; null when it is missing.
 SpritePtr LoadSprite(const std::string& name);
-/// From "prefabs"; throws when it is missing.
+/// From "prefabs". Without it the player would face an empty window, so the game quits, and this throws.
 TemplatePtr LoadPrefab(const std::string& name);
 
 /// Instantiates a template whose root carries a T.

@@ -13,7 +13,7 @@ COMPONENT(LogoTransition, WindowBase) { FIELDS(m_shiny, m_LogoImage); }
 
 LogoTransition& LogoTransition::OpenLogoTransition() {
   const TemplatePtr prefab = Resources::LoadTemplate("StartRes/Prefabs/LogoTransition");
-  if (!prefab) throw std::runtime_error("The logo is missing from the packaged resources");
+  if (!prefab) throw std::runtime_error("The packaged logo is missing or damaged");
   auto& logo = Spawn<LogoTransition>(*prefab, nullptr);
   logo.node().SetParent(&UIRoot::Instance().WindowPanel(logo.m_Depth));
   logo.Open();

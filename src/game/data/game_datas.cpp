@@ -13,7 +13,7 @@ RECORD(GameDatas) { FIELDS(Infos); }
 
 GameDatas GameDatas::Load(const std::string& name) {
   const auto asset = AssetBundleManager::Instance().LoadAsset<TextAsset>(AssetBundleNames::gamedatas, name);
-  if (!asset) throw std::runtime_error("The table " + name + " is missing");
+  if (!asset) throw std::runtime_error("The table " + name + " is missing or damaged");
   return FromJson<GameDatas>(asset->text);
 }
 

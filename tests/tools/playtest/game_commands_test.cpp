@@ -62,6 +62,10 @@ TEST_F(GameCommandsTest, TheMonkeyGoesOnPastTheResultButNotPastAWedge) {
   UIRoot::Instance().m_LoadingBg->hitTarget = true;
   ExpectFailure("expect ready", "input stays blocked");
   ExpectFailure("monkey 5", "the monkey is stuck: input stays blocked");
+
+  Play("restart\nmission 5");
+  Time::SetScale(0);
+  ExpectFailure("monkey 0", "the monkey is stuck: the clock stands still");
 }
 
 }  // namespace

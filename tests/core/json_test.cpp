@@ -39,7 +39,8 @@ TEST_F(JsonTest, WhatDoesNotFitGivesNothingButWhatDoesNotDecryptThrows) {
 
 TEST_F(JsonTest, NestingWithoutEndIsDamageAndNoCrash) {
   const auto nested = [](int depth) {
-    return R"({"extra":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"label":"[\"[","target":[]})";
+    return R"({"extra":)" + std::string(depth, '[') + std::string(depth, ']') +
+           R"(,"label":"[\"[","target":[]})";
   };
   EXPECT_TRUE(JsonUtil::FromJson<Parcel>(nested(50)));
   EXPECT_FALSE(JsonUtil::FromJson<Parcel>(nested(200'000)));

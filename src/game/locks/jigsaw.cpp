@@ -13,7 +13,8 @@ COMPONENT(LockJigsawBase, LockBase) { FIELDS(m_Tolerance); }
 COMPONENT(LockJigsawDragItem, Component) { FIELDS(m_TargetPos, m_MaxPos, m_MinPos); }
 
 void LockJigsawBase::SetUp() {
-  for (const Ref<Image>& piece : m_Triggers) Ref(piece->node().GetComponent<LockJigsawDragItem>())->Init(*this);
+  for (const Ref<Image>& piece : m_Triggers)
+    Ref(piece->node().GetComponent<LockJigsawDragItem>())->Init(*this);
 }
 
 void LockJigsawBase::DragBegin(LockJigsawDragItem& Item) {
@@ -34,7 +35,8 @@ void LockJigsawBase::DragEnd(LockJigsawDragItem& Item) {
   Item.node().GetComponent<Image>()->hitTarget = false;
   tween::Move(Item, Item.m_TargetPos, 0.25s).OwnedBy(*this).OnComplete([this, &piece = Item.node()] {
     piece.SetSiblingIndex(0);  // or it could hide a loose one
-    if (std::ranges::none_of(m_Triggers, [](const Ref<Image>& other) { return other->hitTarget; })) LockOpen();
+    if (std::ranges::none_of(m_Triggers, [](const Ref<Image>& other) { return other->hitTarget; }))
+      LockOpen();
   });
 }
 

@@ -7,7 +7,9 @@
 
 namespace Brisel1 {
 
-COMPONENT(LockKlotskiBase, LockBase) { FIELDS(m_SizeX, m_SizeY, m_GridSize, m_TargetItem, m_TargetX, m_TargetY); }
+COMPONENT(LockKlotskiBase, LockBase) {
+  FIELDS(m_SizeX, m_SizeY, m_GridSize, m_TargetItem, m_TargetX, m_TargetY);
+}
 COMPONENT(LockKlotskiDragItem, Component) { FIELDS(m_PosX, m_PosY, m_SizeX, m_SizeY, m_MoveType); }
 
 namespace {
@@ -61,8 +63,8 @@ void LockKlotskiBase::DragBegin(LockKlotskiDragItem& Item) {
 void LockKlotskiBase::DragMove(LockKlotskiDragItem& Item, Vec2 Delta) {
   const Axis axis(Item);
   pulled_ += axis.Along(Delta);
-  const float offset =
-      std::clamp(pulled_, m_GridSize * static_cast<float>(minCells_), m_GridSize * static_cast<float>(maxCells_));
+  const float offset = std::clamp(pulled_, m_GridSize * static_cast<float>(minCells_),
+                                  m_GridSize * static_cast<float>(maxCells_));
   Item.node().position = m_regionPos + axis.OnScreen() * offset;
 }
 

@@ -9,7 +9,9 @@ namespace Brisel1 {
 COMPONENT(DragBase, Component) { FIELDS(m_Min, m_Max); }
 
 Vec2 Clamp(Vec2 point, Vec2 min, Vec2 max) {
-  const auto bounded = [](float value, float low, float high) { return value < low ? low : std::min(value, high); };
+  const auto bounded = [](float value, float low, float high) {
+    return value < low ? low : std::min(value, high);
+  };
   return {bounded(point.x, min.x, max.x), bounded(point.y, min.y, max.y)};
 }
 

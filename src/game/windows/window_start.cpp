@@ -41,7 +41,7 @@ namespace {
 
 /// How many different ways there are to fail each mission.
 constexpr std::array m_MissionCollectCount{0, 1, 1, 2, 2, 2, 3, 3, 4, 2, 3, 2, 4,
-                                          2, 2, 2, 6, 2, 3, 2, 2, 2, 3, 4, 4, 5};
+                                           2, 2, 2, 6, 2, 3, 2, 2, 2, 3, 4, 4, 5};
 static_assert(m_MissionCollectCount.size() == kMissionCount);
 constexpr int kLastMission = kMissionCount - 1;
 

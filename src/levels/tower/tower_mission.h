@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/common/level.h"
 #include "game/mission/pop_base.h"
+#include "levels/common/level.h"
 
 namespace Brisel1 {
 

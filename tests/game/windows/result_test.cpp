@@ -1,8 +1,8 @@
-#include "game/windows/window_start.h"
 #include "game/data/game_data_manager.h"
 #include "game/ui/ui_root.h"
 #include "game/windows/window_collect.h"
 #include "game/windows/window_result.h"
+#include "game/windows/window_start.h"
 #include "support/game_test.h"
 #include "support/windows.h"
 

@@ -22,14 +22,6 @@ bool TakeSuffix(std::string_view& text, std::string_view suffix) {
   return true;
 }
 
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-  Number value{};
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
-}
-
 /// Takes the one sign that a number may have, in any of its forms. True for a negative one.
 bool TakeSign(std::string_view& text) {
   if (text.ends_with(')') && TakePrefix(text, "(")) return TakeSuffix(text, ")");
@@ -51,6 +43,16 @@ std::string_view Trim(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
   return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+  Number value{};
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, value);
+  return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
+}
+
+template std::optional<int> ParseWhole(std::string_view);
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

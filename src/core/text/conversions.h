@@ -14,6 +14,9 @@ namespace Zelvik {
 /// Of the ASCII letters.
 std::string ToLower(std::string text);
 std::string_view Trim(std::string_view text);
+/// A decimal int and nothing else: no white space, no plus sign.
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text);
 /// A plain decimal int, `std::int64_t`, float or double; white space around it and a sign are allowed.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text);

@@ -8,7 +8,7 @@
 
 namespace Zelvik {
 
-/// What both delayed-call runners have in common: routines kept under names.
+/// What the delayed-call runners have in common: routines kept under names.
 class NamedRoutines {
  public:
   /// Takes a started routine, and stops the one that had the name.

@@ -1,11 +1,11 @@
 #include "game/data/game_data_manager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "core/text/conversions.h"
 #include "engine/app/screen.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -34,12 +34,6 @@ State& Data() { return RunLocal<State>(); }
 
 bool GetFlag(const std::string& key, bool fallback = false) {
   return Preferences::GetInt(key, fallback) == 1;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 void Load(SavedDictionary& dictionary) {
@@ -115,7 +109,7 @@ void SaveCollect(const std::string& Key, const std::string& Value) { Data().m_Co
 void IsSaveCollect(const std::string& Key) { Data().m_CollectDic.Ensure({Key}); }
 
 void IsAddCollect(const std::string& Key) {
-  const std::optional<int> count = ParseInt(GetCollectData(Key, "1"));
+  const std::optional<int> count = Zelvik::ParseWhole<int>(GetCollectData(Key, "1"));
   if (!count) return LogError("The counter " + Key + " holds no number");
   SaveCollect(Key, std::to_string(*count + 1LL));
 }
@@ -127,7 +121,7 @@ void ClearOperation() { Data().m_OperationDic.clear(); }
 std::optional<ItemInfo> GetItemInfo(const std::string& ItemName) {
   const auto row = Data().m_BagItemDic.find(ItemName);
   const bool known = row != Data().m_BagItemDic.end() && row->second.Texts.size() >= 3;
-  const std::optional<int> type = known ? ParseInt(row->second.Texts[2]) : std::nullopt;
+  const std::optional<int> type = known ? Zelvik::ParseWhole<int>(row->second.Texts[2]) : std::nullopt;
   if (!type) {
     LogError("没有道具:" + ItemName + "的信息");
     return std::nullopt;

@@ -80,10 +80,14 @@ TEST_F(DamagedSaves, ADamagedBackupIsRestoredWholeOrNotAtAll) {
   const std::string backup = Backups::GetArchivList()->at(0).FullName;
   const std::string whole = ReadWholeFile(backup);
 
+  // No checksum covers the names in the archive's directory.
+  std::string misnamed = whole;
+  misnamed.at(whole.rfind("zelvik.data")) = 'x';
+
   SaveMarks(kMark + 1);
-  for (int round = 0; round < Rounds(60); ++round) {
+  for (int round = 0; round <= Rounds(60); ++round) {
     SCOPED_TRACE(round);
-    WriteFileAtomically(backup, vandal.Garbled(whole));
+    WriteFileAtomically(backup, round == 0 ? misnamed : vandal.Garbled(whole));
     Backups::RecoverArchiv(backup);
     bool refused = false;
     ASSERT_TRUE(StepUntil([&] {

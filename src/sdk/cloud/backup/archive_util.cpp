@@ -8,6 +8,7 @@
 #include "core/platform/platform.h"
 #include "core/text/conversions.h"
 #include "core/tools/device_tools.h"
+#include "core/zip/archive.h"
 #include "core/zip/zip_helper.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
@@ -152,7 +153,7 @@ void RecoverArchiv(const std::string& filePath) {
   };
   discard();
   ZipHelper::AsyncUnZip(filePath, unpacked, [=](bool ok, const std::string&) {
-    const bool restored = ok && MoveIntoPlace(unpacked);
+    const bool restored = ok && HeadersAgree(filePath) && MoveIntoPlace(unpacked);
     discard();
     RunLocal<State>().restoring = false;
     if (!restored) {

@@ -6,6 +6,7 @@
 
 #include "core/crypto/digest.h"
 #include "engine/storage/files.h"
+#include "engine/storage/zip_opening.h"
 
 namespace pack {
 namespace {
@@ -67,7 +68,7 @@ std::string BundleWriter::Bytes() const {
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
-      zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+      engine::OpenZipSource(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
   Check(zip != nullptr);
   zip_source_keep(memory.get());
 

@@ -109,7 +109,7 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::s
 }
 
 bool HeadersAgree(const fs::path& archive) {
-  return ZipFile(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard) != nullptr;
+  return ZipFile(engine::OpenZipFile(archive, ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard) != nullptr;
 }
 
 }  // namespace Z_SDK

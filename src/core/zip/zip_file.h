@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/storage/zip_opening.h"
 namespace Z_SDK {
 
 /// An open archive. Changes are dropped unless it is closed with `zip_close` and released.
@@ -13,7 +14,7 @@ using ZipFile = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 inline ZipFile OpenZip(const std::filesystem::path& file, int flags) {
   int code = 0;
-  if (zip_t* zip = zip_open(file.c_str(), flags, &code)) return {zip, zip_discard};
+  if (zip_t* zip = engine::OpenZipFile(file, flags, &code)) return {zip, zip_discard};
   zip_error_t error;
   zip_error_init_with_code(&error, code);
   const std::string cause = zip_error_strerror(&error);

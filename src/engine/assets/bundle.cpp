@@ -17,6 +17,7 @@
 #include "engine/base/run_local.h"
 #include "engine/json/json.h"
 #include "engine/render/texture.h"
+#include "engine/storage/zip_opening.h"
 
 namespace engine {
 namespace {
@@ -74,7 +75,7 @@ struct Bundle::Archive {
   /// Takes over `source`. When that is null, `error` says why.
   void Open(zip_source_t* source, ZipError& error, const std::string& origin) {
     try {
-      if (source) zip.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
+      if (source) zip.reset(OpenZipSource(source, ZIP_RDONLY, &error));
       if (!zip) {
         zip_source_free(source);
         throw std::runtime_error(zip_error_strerror(&error));

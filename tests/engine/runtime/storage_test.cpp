@@ -1,10 +1,15 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "engine/reflect/declare.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/zip_opening.h"
 #include "support/app_test.h"
 
 namespace engine {
@@ -56,6 +61,36 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
 
   EXPECT_EQ(ReadWholeFile(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// Such a race shows only in a process's first openings, so each round opens in a child process of its own.
+TEST(ZipOpeningTest, ArchivesFirstOpenedOnManyThreadsAtOnceAreWritable) {
+  for (int round = 0; round < 300; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::atomic<int> ready = 0, failed = 0;
+      std::vector<std::jthread> threads;
+      for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+          zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+          for (++ready; ready < 8;) {
+          }
+          if (zip_t* zip = OpenZipSource(memory, ZIP_TRUNCATE, nullptr)) {
+            zip_discard(zip);
+          } else {
+            zip_source_free(memory);
+            ++failed;
+          }
+        });
+      }
+      threads.clear();
+      _exit(failed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+  }
 }
 
 TEST(RecordJsonTest, FieldsGoOutInTheirOrderAndWhatDoesNotFitIsRefused) {

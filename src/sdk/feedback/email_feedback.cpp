@@ -1,10 +1,13 @@
 #include "sdk/feedback/email_feedback.h"
 
+#include <deque>
+
 #include "core/files/file_util.h"
 #include "core/platform/application.h"
 #include "core/threads/workers.h"
 #include "core/zip/zip_helper.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "engine/net/http_transport.h"
 #include "engine/reflect/declare.h"
 #include "sdk/config/record_lookup.h"
@@ -16,27 +19,52 @@ namespace Z_SDK {
 RECORD(SmtpInfo) { FIELDS(From, AuthorizationCode, SmtpClient, Port); }
 RECORD(MailFeedBackAsset) { FIELDS(smtpInfos, mails, isTest, fallbackAccount, testRecipient, timeOut); }
 
+namespace {
+
+/// Reports share the staging folder, so one made while another is being packed waits for it.
+struct Packing {
+  bool busy = false;
+  std::deque<EmailFeedback> waiting;
+};
+
+std::string StagingFolder() { return FileUtil::PersistentDataPath() + "/email/tempdata"; }
+
+}  // namespace
+
 void EmailFeedback::Send(const std::string& _contact, const std::string& _feedback) {
   std::optional<MailFeedBackAsset> record = FindRecord<MailFeedBackAsset>("MailFeedBackAsset");
   if (!record) return;
   if (record->smtpInfos.empty()) record->smtpInfos.push_back(record->fallbackAccount);
 
-  const std::string data = FileUtil::PersistentDataPath(), staging = data + "/email/tempdata";
   EmailFeedback report;
   report.backAsset = std::move(*record);
   report.appName = Application::productName;
   for (const auto& [label, value] : ReportFields(_contact)) report.bodyStr += "\n " + label + value;
   report.bodyStr += std::string("\n ") + kContentLabel + "\n " + _feedback;
-  report.attachmentPath = data + "/email/data.zip";
+  report.attachmentPath = FileUtil::PersistentDataPath() + "/email/data.zip";
 
+  Packing& packing = RunLocal<Packing>();
+  if (packing.busy) return packing.waiting.push_back(std::move(report));
+  report.Pack();
+}
+
+void EmailFeedback::Pack() const {
+  RunLocal<Packing>().busy = true;
   // The description is worth sending even with part of the save data, or none.
   Guarded([&] {
-    std::filesystem::create_directories(staging);
-    FileUtil::CopyFolder(data + "/zelvik", staging, true);
+    std::filesystem::create_directories(StagingFolder());
+    FileUtil::CopyFolder(FileUtil::PersistentDataPath() + "/zelvik", StagingFolder(), true);
   });
-  ZipHelper::AsyncZip(staging, report.attachmentPath, [report, staging](bool zipped) {
-    Guarded([&] { FileUtil::DeleteDirectory(staging, true); });
+  ZipHelper::AsyncZip(StagingFolder(), attachmentPath, [report = *this](bool zipped) {
+    Guarded([&] { FileUtil::DeleteDirectory(StagingFolder(), true); });
     if (zipped) report.DoSendEmail();
+
+    Packing& packing = RunLocal<Packing>();
+    packing.busy = false;
+    if (packing.waiting.empty()) return;
+    const EmailFeedback next = std::move(packing.waiting.front());
+    packing.waiting.pop_front();
+    next.Pack();
   });
 }
 

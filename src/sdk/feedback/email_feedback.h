@@ -24,6 +24,8 @@ class EmailFeedback {
   static void Send(const std::string& _contact, const std::string& _feedback);
 
  private:
+  /// Zips the save folder as the attachment, then sends.
+  void Pack() const;
   /// On a thread of its own, which shares nothing with a later report.
   void DoSendEmail() const;
   std::vector<EmailFormat> MailForEachAccount() const;

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <random>
+
 #include "report_test.h"
 #include "sdk/feedback/email_feedback.h"
 #include "sdk/feedback/send_email_wrapper.h"
@@ -7,6 +11,7 @@ namespace {
 
 using namespace Z_SDK;
 using namespace testing;
+namespace fs = std::filesystem;
 
 constexpr const char* kSent = "反馈发送成功";
 constexpr const char* kFailed = "反馈发送失败";
@@ -92,6 +97,26 @@ TEST_F(Mail, ASilentServerTimesOutAndDoesNotHoldUpQuitting) {
   EXPECT_EQ(TimesLogged("The mail was not sent"), 1);
   ASSERT_TRUE(AwaitToast(kFailed));
   EXPECT_EQ(TimesLogged("Timeout was reached"), 1);
+}
+
+// Enough save data that the first report is still being packed when the second comes.
+TEST_F(Mail, ASecondReportWaitsForTheFirstAndBothGoOutWithTheSaveData) {
+  std::mt19937 random;
+  std::string noise(1 << 18, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  for (int i = 0; i < 40; ++i) WriteFileAtomically(dataFolder / fmt::format("zelvik/data/noise{}", i), noise);
+  Send(Json::object());
+  ASSERT_TRUE(StepUntil([&] {
+    return std::ranges::any_of(fs::directory_iterator(dataFolder / "email"),
+                               [](const auto& file) { return file.path().filename() != "tempdata"; });
+  }));
+  EmailFeedback::Send("QQ:12345", "still stuck");
+
+  ASSERT_TRUE(StepUntil([&] { return TimesLogged("邮件发送成功") == 2; }));
+  EXPECT_FALSE(exists(dataFolder / "email/tempdata"));
+  EXPECT_THAT(Mails(), Contains(ResultOf([](const Json& mail) { return mail.at("text").get<std::string>(); },
+                                         HasSubstr("still stuck"))));
+  EXPECT_EQ(ProgressIn(server.folder() / "mail/data.zip"), "order 7");
 }
 
 TEST_F(Mail, WithoutRecipientsOrRecordNothingIsSent) {

@@ -137,9 +137,11 @@ void Blend(Run target, int x, int y, const auto& sample, const auto& tint) {
     sample(x, y, Run(colors.data(), count));
     std::fill_n(&colors[count], 4, 0);
     const auto blend = [&](std::size_t from, std::size_t pixels) {
+      const FourPixels front = LoadFour(&colors[from]);
+      if ((front[0] | front[1] | front[2] | front[3]) == 0) return;  // the clear margins of a sprite
       FourPixels four{};
       std::memcpy(&four, &target[from], pixels * 4);
-      four = Over(tint(LoadFour(&colors[from]), x + static_cast<int>(from), y), four);
+      four = Over(tint(front, x + static_cast<int>(from), y), four);
       std::memcpy(&target[from], &four, pixels * 4);
     };
     std::size_t done = 0;

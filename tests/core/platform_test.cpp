@@ -114,7 +114,7 @@ TEST_F(PlatformTest, OnAndroidCallsReachTheHelperAndItsFailuresTheCaller) {
       {"ShowAlert", [&](const NativeArgs& args) { return alert = args, NativeValue(); }},
       {"GetInternalPath",
        [&](const NativeArgs&) {
-         const std::string path = paths.back();
+         std::string path = paths.back();
          paths.pop_back();
          return path;
        }},

@@ -88,7 +88,7 @@ class FullDisk {
 TEST_F(InterruptedSaves, OnAFullDiskTheGamePlaysAndKeepsWhatItHad) {
   const auto playOnAFullDisk = [this] {
     const FullDisk full(temp.path());
-    const std::string failure = Try("restart" + kTour);
+    std::string failure = Try("restart" + kTour);
     if (failure.empty()) SaveMarks(8);
     app.reset();
     return failure;

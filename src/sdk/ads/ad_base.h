@@ -42,7 +42,7 @@ class AdBase : public IAdInterface {
   template <class T>
   static std::optional<T> GetConfig(const std::string& assetName, std::string& jsonStr) {
     const std::string path = ChannelRecordPath(assetName);
-    const std::optional<T> record = FindFirstRecord<T>({path, assetName});
+    std::optional<T> record = FindFirstRecord<T>({path, assetName});
     jsonStr = record ? JsonUtil::ToJson(*record) : "{}";
     if (!record) ShowConfigWarning("没找到广告配置文件: Resources/" + path);
     return record;

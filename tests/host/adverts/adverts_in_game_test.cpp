@@ -18,9 +18,9 @@ class AdvertsInGame : public GameTest {
   bool IsInterruptedAfter(Seconds wait) {
     Wait(wait);
     Play("mission 5");
-    if (!Scene::Find("Advert")) return false;
-    Play("tap Advert/Panel/Unrewarded");
-    return true;
+    const bool shown = Scene::Find("Advert") != nullptr;
+    if (shown) Play("tap Advert/Panel/Unrewarded");
+    return shown;
   }
 };
 

@@ -13,17 +13,17 @@
 
 using namespace engine;
 
+constexpr const char* kGreetings =
+    "快递到了\nYour parcel is here\nお届け物です\nВам посылка\nVotre colis est arrivé\nEin Päckchen für "
+    "Sie\n택배 왔습니다";
+
 class Reporter : public Component {
  public:
   void Start() override {
     Report("start " + App::Current().host().device().language);
     App::Current().host().SetTextInput(Rect{{0, 0}, {100, 20}});
     utils_->Call("CopyTextToClipboard", {NativeValue(), "Paket 包裹"});
-    utils_->Call("ShowAlert",
-                 {NativeValue(), "Doorstep",
-                  "快递到了\nYour parcel is here\nお届け物です\nВам посылка\nVotre colis est arrivé\n"
-                  "Ein Päckchen für Sie\n택배 왔습니다",
-                  "Sign", "Restart"});
+    utils_->Call("ShowAlert", {NativeValue(), "Doorstep", kGreetings, "Sign", "Restart"});
     AddSlidingSquare();
   }
 

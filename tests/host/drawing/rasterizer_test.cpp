@@ -76,7 +76,7 @@ TEST(RasterizerTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
 }
 
 TEST(RasterizerTest, APackedPictureShowsLikeItsPixelsAtEverySizeAndNotAtAllWhenCutShort) {
-  const Pixels pixels = PictureOf({"r.g", ".w.", "b.k", "wrw", "..g"}, 87);  // both sides are odd
+  Pixels pixels = PictureOf({"r.g", ".w.", "b.k", "wrw", "..g"}, 87);  // both sides are odd
   const std::string bytes = PackPicture(pixels);
   const auto drawn = [](Texture texture, float side) {
     DrawList frame;

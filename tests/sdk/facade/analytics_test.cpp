@@ -30,7 +30,7 @@ class Analytics : public SdkTest {
 
  private:
   void Script(const std::string& className, const std::vector<std::string>& methods) {
-    const NativeValue instance = RecordingObject(calls, methods, "vendor-id");
+    NativeValue instance = RecordingObject(calls, methods, "vendor-id");
     Bridge::Register(className, NativeObject::Make({{"new", [=](const NativeArgs&) { return instance; }}}));
   }
 

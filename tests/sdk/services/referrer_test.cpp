@@ -62,7 +62,7 @@ class Referrer : public SdkTest {
 TEST_F(Referrer, TheReadersAreAskedOnceAndOnlyOnGooglePlay) {
   const auto start = [&](const std::string& channel, const Json& appIds) {
     Boot(Json{{"BuildSet", {{"channelName", channel}}}, {"FacebookSettings", {{"appIds", appIds}}}}.dump());
-    const NativeValue reader = RecordingObject(calls, {"Init"});
+    NativeValue reader = RecordingObject(calls, {"Init"});
     for (const char* name : {GooglePlayInstallReferrer::kNativeClass, MetaInstallReferrer::kNativeClass}) {
       Bridge::Register(name, NativeObject::Make({{"new", [=](const NativeArgs&) { return reader; }}}));
     }

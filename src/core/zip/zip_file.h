@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/storage/zip_opening.h"
+
 namespace Z_SDK {
 
 /// An open archive. Changes are dropped unless it is closed with `zip_close` and released.

@@ -74,7 +74,7 @@ TEST(ZipOpeningTest, ArchivesFirstOpenedOnManyThreadsAtOnceAreWritable) {
       for (int i = 0; i < 8; ++i) {
         threads.emplace_back([&] {
           zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-          for (++ready; ready < 8;) {
+          for (++ready; ready < 8;) {  // all open at once
           }
           if (zip_t* zip = OpenZipSource(memory, ZIP_TRUNCATE, nullptr)) {
             zip_discard(zip);

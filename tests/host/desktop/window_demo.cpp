@@ -14,8 +14,8 @@
 using namespace engine;
 
 constexpr const char* kGreetings =
-    "快递到了\nYour parcel is here\nお届け物です\nВам посылка\nVotre colis est arrivé\nEin Päckchen für "
-    "Sie\n택배 왔습니다";
+    "快递到了\nYour parcel is here\nお届け物です\nВам посылка\n"
+    "Votre colis est arrivé\nEin Päckchen für Sie\n택배 왔습니다";
 
 class Reporter : public Component {
  public:

@@ -55,8 +55,13 @@ void LockRotateBase::Btn_TriggerClick(int index) {
 
 void LockSliderText::Btn_TriggerClick(int index) {
   const auto value = static_cast<float>(Step(index, m_MaxKey));
-  Tween roll = tween::MoveY(m_ContentTrans.at(index), m_ItemSpace * value, kStepTime);
-  if (Matches()) roll.OwnedBy(*this).OnComplete([this] { LockOpen(); });
+  // Every roll takes as long, so the last tap's roll ends last: only then does the code show at rest, and
+  // a tap during a roll may have changed it from the right one.
+  tween::MoveY(m_ContentTrans.at(index), m_ItemSpace * value, kStepTime)
+      .OwnedBy(*this)
+      .OnComplete([this, tap = ++taps_] {
+        if (tap == taps_ && Matches()) LockOpen();
+      });
 }
 
 void LockSpriteBase::SetUp() {

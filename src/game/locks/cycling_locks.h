@@ -55,6 +55,9 @@ class LockSliderText : public LockCyclingBase {
   float m_ItemSpace = 0;  ///< from one digit to the next
 
   void Btn_TriggerClick(int index) override;
+
+ private:
+  int taps_ = 0;
 };
 
 /// Windows that show their pictures in turn.

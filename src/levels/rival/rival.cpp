@@ -143,7 +143,7 @@ class Mission14 : public Level {
     Play(effect_FastSound);
     co_await 1s;
     Leave(BlueManRunOutSence);
-    NextBox();
+    NextBox(box == Plain);
     if (IsDecided()) co_return;
     if (box == Plain) co_return Enter(BlueMan);
     SetFlag("BlueManFail");
@@ -151,9 +151,11 @@ class Mission14 : public Level {
     Complaint();
   }
 
-  /// A box is gone: the next one arrives, if there is one.
-  void NextBox() {
-    if (--BoxNumber <= 0) return DoFail(Flag("M14ManSprider") ? "M14SpriderManNull" : "M14BoxesNull");
+  /// A box is gone: the next one arrives, if there is one. With the last one gone the courier despairs, in
+  /// his own mask if he wears one, unless it was the masked box he handed over himself.
+  void NextBox(bool ownMaskShows = true) {
+    if (--BoxNumber <= 0)
+      return DoFail(ownMaskShows && Flag("M14ManSprider") ? "M14SpriderManNull" : "M14BoxesNull");
     Leave(SpareBox.at(BoxNumber - 1));
     Show(Boxes, true);
   }

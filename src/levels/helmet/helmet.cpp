@@ -179,7 +179,7 @@ class Mission18 : public HelmetMission {
 
 COMPONENT(Mission18, HelmetMission) { FIELDS(Fail1); }
 
-/// Position 7. A car waits in the side street, and the only sound helmet is half a watermelon.
+/// Position 7. A car comes out of the side street, and the only sound helmet is half a watermelon.
 class Mission2 : public HelmetMission {
  public:
   Ref<Node> Car;
@@ -230,7 +230,9 @@ class Mission2 : public HelmetMission {
     return Crash(key == "M2YellowHelmet" ? Fail1 : Fail3);
   }
 
+  /// Out of sight until it drives.
   Tween DriveCar(Vec2 to, float scale, Seconds duration) {
+    Enter(Car);
     tween::Scale(Car, scale, duration).SetEase(Ease::Linear);
     return tween::Move(Car, to, duration).SetEase(Ease::Linear);
   }

@@ -83,16 +83,38 @@ TEST_F(NoticesTest, AGivenTextReplacesTheAgeAdvice) {
   EXPECT_THAT(ShownTexts(Pop_AgeTip::instance()->m_Text), ElementsAre("16+"));
 }
 
-TEST_F(NoticesTest, LinksOpenTheirPagesAndHideWithoutOne) {
+TEST_F(NoticesTest, WithoutAddressesTheLinksOpenTheShippedTexts) {
+  const auto links = [](AnyNode popUp) { return ShownTexts(popUp->FindDescendant("Links")); };
+  const auto readsThrough = [this](const char* link, const char* title, const char* words) {
+    TapOn(link);
+    Node* tip = Authentication_Flow::GetChildByName("Pop_ContentTip");
+    ASSERT_TRUE(tip) << link;
+    EXPECT_THAT(ShownTexts(tip), ElementsAre(title, HasSubstr(words), _));
+    TapOn("Btn_Know");
+    EXPECT_FALSE(IsOpen("Pop_ContentTip"));
+  };
+
+  auto& agreement = Pop_PermissionsRequest::Open(nullptr);
+  Wait(1s);
+  EXPECT_THAT(links(agreement), ElementsAre("《用户协议》", "《隐私政策》"));
+  readsThrough("Terms", "用户协议", "条款");
+  readsThrough("Privacy", "隐私政策", "本政策");
+  TapOn("Btn_Permissions");
+
   Pop_Authentication::IfNeedOpen(nullptr, false);
   Wait(1s);
-  EXPECT_THAT(ShownTexts(Pop_Authentication::instance()->node().FindDescendant("Links")), IsEmpty());
+  EXPECT_THAT(links(*Pop_Authentication::instance()), ElementsAre("《用户协议》", "《隐私政策》"));
+  readsThrough("Privacy", "隐私政策", "本政策");
+  EXPECT_THAT(host.openedUrls, IsEmpty());
+}
 
+TEST_F(NoticesTest, LinksOpenTheirPages) {
   BootOwn(R"({"BuildSet": {"termsUrl": "https://example.com/t", "privacyUrl": "https://example.com/p"},
               "IdentityService": {"minorsNoticeUrl": "https://example.com/m"}})");
   Pop_Authentication::IfNeedOpen(nullptr, false);
   for (const char* link : {"Terms", "Privacy", "MinorsText", "MinorsIcon"}) TapOn(link);
   EXPECT_THAT(host.openedUrls, ElementsAre(EndsWith("/t"), EndsWith("/p"), EndsWith("/m"), EndsWith("/m")));
+  EXPECT_FALSE(IsOpen("Pop_ContentTip"));
 }
 
 }  // namespace

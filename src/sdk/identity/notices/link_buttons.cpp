@@ -6,6 +6,7 @@
 #include "sdk/facade/zsdk.h"
 #include "sdk/identity/bind_while_enabled.h"
 #include "sdk/identity/identity_service.h"
+#include "sdk/identity/notices/pop_content_tip.h"
 
 namespace Z_SDK {
 
@@ -13,20 +14,28 @@ COMPONENT(UserPermissionRequest, Component) { FIELDS(m_Button1, m_Button2); }
 COMPONENT(NonageRequest, Component) { FIELDS(m_Url1, m_Button1, m_Button2); }
 
 void UserPermissionRequest::OnCreate() {
-  m_Button1->SetActive(!BuildSetting::TermsUrl().empty());
-  m_Button2->SetActive(!BuildSetting::PrivacyUrl().empty());
   BindWhileEnabled(m_Button1->onClick, this, &UserPermissionRequest::OpenTerms);
   BindWhileEnabled(m_Button2->onClick, this, &UserPermissionRequest::OpenPrivacy);
 }
 
+// Without an address of its own, a link shows the text that ships with the game, in a pop-up of the overlay:
+// nothing leaves the game for a browser, and the player can always read what the agreement asks for.
 void UserPermissionRequest::OpenTerms() {
   LogInfo("点击 用户协议 按钮");
-  ZSDK::Instance().ShowWeb(BuildSetting::TermsUrl());
+  const std::string url = BuildSetting::TermsUrl();
+  if (url.empty())
+    Pop_ContentTip::Open(0);
+  else
+    ZSDK::Instance().ShowWeb(url);
 }
 
 void UserPermissionRequest::OpenPrivacy() {
   LogInfo("点击 隐私政策 按钮");
-  ZSDK::Instance().ShowWeb(BuildSetting::PrivacyUrl());
+  const std::string url = BuildSetting::PrivacyUrl();
+  if (url.empty())
+    Pop_ContentTip::Open(1);
+  else
+    ZSDK::Instance().ShowWeb(url);
 }
 
 void NonageRequest::OnCreate() {

@@ -5,9 +5,10 @@
 #include "core/namespaces.h"
 #include "engine/ui/button.h"
 
-// Buttons on a pop-up that open a web page. One whose address is empty is not shown.
+// Buttons on a pop-up that open a web page.
 namespace Z_SDK {
 
+/// Where no address is set, these open the texts that ship with the game.
 class UserPermissionRequest : public Component {
  public:
   void OnCreate() override;
@@ -20,7 +21,7 @@ class UserPermissionRequest : public Component {
   void OpenPrivacy();
 };
 
-/// Both buttons open the notice on the protection of minors.
+/// Both buttons open the notice on the protection of minors. Without its address they are not shown.
 class NonageRequest : public Component {
  public:
   void OnCreate() override;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "core/json/json_util.h"
 #include "core/user/user_data.h"
 #include "engine/reflect/declare.h"
@@ -14,9 +16,10 @@ RECORD(COSPostData) { FIELDS(action, credential); }
 std::string COSPostData::GetBytes(int time, const std::string& openid, const std::string& type,
                                   bool /*isShowLog*/) {
   const CloudSettings settings = CloudSettings::Load();
-  const std::string key = settings.credentialKey.empty() ? UserData::RecordKey() : settings.credentialKey;
+  // No other secret stands in: the user record's key ships with the game.
+  if (settings.credentialKey.empty()) throw std::runtime_error("CloudStorage.credentialKey is not set");
   const std::string claim = fmt::format("{}:{}:{}", settings.credentialMarker, time, openid);
-  return JsonUtil::ToJson(COSPostData{type, AesEncrypt_ECB(claim, key)});
+  return JsonUtil::ToJson(COSPostData{type, AesEncrypt_ECB(claim, settings.credentialKey)});
 }
 
 std::string COSPostData::AesEncrypt_ECB(std::string_view str, std::string_view key) {

@@ -8,7 +8,7 @@ namespace Z_SDK {
 /// The body of a key request.
 struct COSPostData {
   /// Asks for the right `type` ("put" or "get") below the access path `openid`. Throws when the credential
-  /// key is no AES key.
+  /// key is unset or no AES key.
   static std::string GetBytes(int time, const std::string& openid, const std::string& type,
                               bool isShowLog = false);
 

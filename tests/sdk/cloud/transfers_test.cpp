@@ -198,6 +198,14 @@ TEST_F(Transfers, WithoutAKeyNothingIsSentAndTheOverlayGoes) {
   EXPECT_EQ(Put().msg, "GetToken fail");
   EXPECT_THAT(TakeErrors(), SizeIs(1));
   EXPECT_THAT(server.Requests("/other/"), IsEmpty());
+
+  // The user record's key, which ships with the game, does not stand in.
+  server.Configure(R"({"cloud": {"credentialKey": "DoorstepDevKey01"}})");
+  Connect(server.Settings(R"({"CloudStorage": {"credentialKey": ""}})"));
+  const std::size_t asked = server.Requests("/cos/tmpkey").size();
+  EXPECT_EQ(Put().msg, "GetToken fail");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("credentialKey")));
+  EXPECT_THAT(server.Requests("/cos/tmpkey"), SizeIs(asked));
 }
 
 TEST_F(Transfers, TransfersThatOverlapEachUseTheirOwnKey) {

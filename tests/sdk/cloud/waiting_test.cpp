@@ -83,7 +83,8 @@ TEST_F(CloudWaiting, TheOverlayGivesUpOnASilentStoreAndQuittingDoesNotWaitForIt)
                 {{"timeUrl", service.Url("/")},
                  {"china", {{"bucket", "b"}, {"keyUrl", service.Url("/")}}},
                  {"domain", "example.com"},
-                 {"endpoint", store.Host()}}}}
+                 {"endpoint", store.Host()},
+                 {"credentialKey", "ExampleCloudKey1"}}}}
               .dump());
   TestServer::TrustCertificate();
 

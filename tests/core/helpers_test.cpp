@@ -5,6 +5,7 @@
 #include "core/scene/placement.h"
 #include "core/scene/search.h"
 #include "core/text/conversions.h"
+#include "core/text/utf8.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "support/app_test.h"
@@ -39,6 +40,21 @@ TEST(ConversionsTest, FormatsAndSplits) {
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
   EXPECT_THAT(Split_Regex("1a22b333", "[0-9]+"), ElementsAre("", "a", "b", ""));
+}
+
+TEST(ConversionsTest, TellsUtf8FromOtherBytes) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", true},
+      {std::string(1, '\0'), true},
+      {"é文\xf4\x8f\xbf\xbf", true},
+      {"caf\xe9", false},
+      {"\xe6\x96", false},
+      {"\xc0\xaf", false},
+      {"\xed\xa0\x80", false},
+      {"\xf4\x90\x80\x80", false},
+      {"\x80", false},
+  };
+  for (const auto& [bytes, valid] : cases) EXPECT_EQ(Zelvik::IsUtf8(bytes), valid) << bytes;
 }
 
 class HelpersTest : public AppTest {

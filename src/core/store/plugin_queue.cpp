@@ -61,12 +61,14 @@ void PluginQueue::Push(Call call) {
   shared_->mainThreadQueue.push_back(std::move(call));
 }
 
-void PluginQueue::PushProbe(std::string query, Call ifFound, Call ifMissing) {
+void PluginQueue::PushProbe(std::string query, NativeArgs values, Call ifFound, Call ifMissing) {
   Push([=, this](NativeObject& plugin) {
     const auto answer = [=, shared = shared_](bool found) { shared->Resume(found ? ifFound : ifMissing); };
+    NativeArgs args{query, ExistsCallbackProxy(answer)};
+    args.insert(args.end(), values.begin(), values.end());
     shared_->Await();
     try {
-      plugin.Call("exists", {query, ExistsCallbackProxy(answer)});
+      plugin.Call("exists", args);
     } catch (...) {
       shared_->Resume({});
       throw;

@@ -79,19 +79,22 @@ bool SqlData::SQL_Select(const std::string& key) {
 }
 
 void SqlData::SQL_Delete(const std::string& key) {
-  ExecuteNonQuery("DELETE FROM " + tableName + " WHERE key = @key", {{"@key", key}});
+  ExecuteNonQuery(DeleteStatement(), {{kKeyParameter, key}});
 }
 
-void SqlData::Store(const std::string& key, const SqlValue& value) {
+bool SqlData::Store(const std::string& key, const SqlValue& value) {
   ContainsKey(key) ? Update(key, value) : Insert(key, value);
+  return true;
 }
 
 void SqlData::Insert(const std::string& key, const SqlValue& value) {
-  ExecuteNonQuery(InsertStatement(TypeOf(value), "@key", "@value"), {{"@key", key}, {"@value", value}});
+  ExecuteNonQuery(InsertStatement(TypeOf(value), kKeyParameter, kValueParameter),
+                  {{kKeyParameter, key}, {kValueParameter, value}});
 }
 
 void SqlData::Update(const std::string& key, const SqlValue& value) {
-  ExecuteNonQuery(UpdateStatement(TypeOf(value), "@key", "@value"), {{"@key", key}, {"@value", value}});
+  ExecuteNonQuery(UpdateStatement(TypeOf(value), kKeyParameter, kValueParameter),
+                  {{kKeyParameter, key}, {kValueParameter, value}});
 }
 
 SqliteStatement& SqlData::Prepare(const std::string& command, const Parameters& parameters) {

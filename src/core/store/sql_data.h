@@ -43,7 +43,7 @@ class SqlData : public SQLiteBase {
   void SQL_Update_Float(const std::string& key, float value) { Update(key, value); }
 
  private:
-  void Store(const std::string& key, const SqlValue& value) override;
+  bool Store(const std::string& key, const SqlValue& value) override;
   void Insert(const std::string& key, const SqlValue& value);
   void Update(const std::string& key, const SqlValue& value);
   SqliteStatement& Prepare(const std::string& command, const Parameters& parameters);

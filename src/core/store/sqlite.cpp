@@ -4,10 +4,16 @@
 
 #include <stdexcept>
 
+#include "core/text/utf8.h"
+
 namespace Zelvik {
 namespace {
 
 int BindAt(sqlite3_stmt* statement, int index, const std::string& text) {
+  // SQLite leaves the meaning of such texts undefined; blobs keep their bytes.
+  if (!IsUtf8(text) || text.find('\0') != std::string::npos) {
+    return sqlite3_bind_blob64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT);
+  }
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
@@ -38,16 +44,21 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, const std::string
     : handle_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* handle = nullptr;
   const char* rest = nullptr;
-  const int code = sqlite3_prepare_v2(connection.handle_.get(), sql.c_str(), -1, &handle, &rest);
+  const int code =
+      sqlite3_prepare_v2(connection.handle_.get(), sql.data(), static_cast<int>(sql.size()), &handle, &rest);
   handle_.reset(handle);
   if (code != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection.handle_.get()));
-  if (!handle || sql.find_first_not_of(" \t\r\n;", rest - sql.c_str()) != std::string::npos) {
+  // A NUL ends what SQLite reads, so it leaves a rest.
+  if (!handle || sql.find_first_not_of(" \t\r\n;", rest - sql.data()) != std::string::npos) {
     throw std::runtime_error("not exactly one statement");
   }
 }
 
 void SqliteStatement::Bind(const std::string& parameter, const SqlValue& value) {
-  const int index = sqlite3_bind_parameter_index(handle_.get(), parameter.c_str());
+  Bind(sqlite3_bind_parameter_index(handle_.get(), parameter.c_str()), value);
+}
+
+void SqliteStatement::Bind(int index, const SqlValue& value) {
   Check(std::visit([&](const auto& held) { return BindAt(handle_.get(), index, held); }, value));
 }
 

@@ -32,15 +32,18 @@ class SqliteStatement {
   /// Exactly one statement.
   SqliteStatement(SqliteConnection& connection, const std::string& sql);
 
-  /// `parameter` is written as in the statement: "@key".
+  /// `parameter` is written as in the statement: "@key". A text that is no UTF-8, or holds a NUL, is bound
+  /// as a blob of its bytes.
   void Bind(const std::string& parameter, const SqlValue& value);
+  /// `index` counts from 1: "?1".
+  void Bind(int index, const SqlValue& value);
   /// Runs it up to its next row; false when there is none.
   bool Step();
 
   int ColumnCount() const;
   std::string ColumnName(int column) const;
   int ColumnIndex(const std::string& name) const;
-  // Of the current row. NULL reads as the empty text or as 0.
+  // Of the current row. NULL reads as the empty text or as 0; a blob as its bytes.
   std::string Text(int column) const;
   int Int(int column) const;
 

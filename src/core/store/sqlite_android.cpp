@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "core/store/string_util.h"
+#include "core/text/utf8.h"
 #include "core/timers/time_mgr.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
 
-// The plugin binds nothing but the texts of its two text writes; elsewhere keys and numbers are literals.
+// Keys and values reach the plugin as the values of parameters, never as statement text.
 namespace Zelvik {
 namespace {
 
@@ -19,15 +18,13 @@ PluginQueue::Call PluginCall(std::string method, NativeArgs args = {}) {
   };
 }
 
-std::string NumberLiteral(const SqlValue& value) {
-  if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
-    return std::isnan(*number) ? "NULL" : *number > 0 ? "9e999" : "-9e999";
-  }
-  return std::visit([](const auto& number) { return fmt::to_string(number); }, value);
+NativeValue Native(const SqlValue& value) {
+  return std::visit([](const auto& held) { return NativeValue(held); }, value);
 }
 
-std::string ForKey(std::string_view verb, const std::string& key) {
-  return StringUtil::Concat(verb, SQLiteBase::tableName, " WHERE key = ", SqlQuote(key));
+bool IsText(const SqlValue& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return !text || IsUtf8(*text);
 }
 
 }  // namespace
@@ -67,33 +64,43 @@ void SQLiteAndroid::CacheRows(const std::string& json) {
   }
 }
 
-void SQLiteAndroid::Store(const std::string& key, const SqlValue& value) {
-  if (ContainsKey(key)) return RunOnMainThread(UpdateCall(key, value));
-  PluginQueue::Instance().PushProbe(ForKey("SELECT * FROM ", key), UpdateCall(key, value),
-                                    InsertCall(key, value));
+bool SQLiteAndroid::Store(const std::string& key, const SqlValue& value) {
+  if (!IsUtf8(key) || !IsText(value)) {
+    LogError("The database was not written: its plugin takes only UTF-8 keys and texts");
+    return false;
+  }
+  if (ContainsKey(key)) {
+    RunOnMainThread(UpdateCall(key, value));
+  } else {
+    PluginQueue::Instance().PushProbe(ProbeStatement(), {key}, UpdateCall(key, value),
+                                      InsertCall(key, value));
+  }
+  return true;
 }
 
 void SQLiteAndroid::DeleteValue(const std::string& key) {
   SQLiteBase::DeleteValue(key);
-  ExecSQL(ForKey("DELETE FROM ", key));
+  if (IsUtf8(key)) ExecSQL(DeleteStatement(), {key});  // nothing else was stored
 }
 
 PluginQueue::Call SQLiteAndroid::InsertCall(const std::string& key, const SqlValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) {
     return PluginCall("insertWithSQLString", {tableName, *text, key});
   }
-  return PluginCall("execSQL", {InsertStatement(TypeOf(value), SqlQuote(key), NumberLiteral(value))});
+  return PluginCall("execSQL",
+                    {InsertStatement(TypeOf(value), kKeyParameter, kValueParameter), key, Native(value)});
 }
 
 PluginQueue::Call SQLiteAndroid::UpdateCall(const std::string& key, const SqlValue& value) {
   const auto* text = std::get_if<std::string>(&value);
   if (!text) {
-    return PluginCall("execSQL", {UpdateStatement(TypeOf(value), SqlQuote(key), NumberLiteral(value))});
+    return PluginCall("execSQL",
+                      {UpdateStatement(TypeOf(value), kKeyParameter, kValueParameter), key, Native(value)});
   }
   return [key, text = *text](NativeObject& plugin) {
     plugin.Call("updateWithSQLString", {tableName, text, key});
     // That sets the text alone, and the row may have held a number.
-    plugin.Call("execSQL", {UpdateStatement(EDataType::String, SqlQuote(key), _VALUE_STRING)});
+    plugin.Call("execSQL", {UpdateStatement(EDataType::String, kKeyParameter, _VALUE_STRING), key});
   };
 }
 
@@ -101,7 +108,10 @@ void SQLiteAndroid::OpenDB(const std::string& path) { RunOnMainThread(PluginCall
 
 void SQLiteAndroid::CloseDB() { RunOnMainThread(PluginCall("closeDB")); }
 
-void SQLiteAndroid::ExecSQL(const std::string& sql) { RunOnMainThread(PluginCall("execSQL", {sql})); }
+void SQLiteAndroid::ExecSQL(const std::string& sql, NativeArgs values) {
+  values.insert(values.begin(), sql);
+  RunOnMainThread(PluginCall("execSQL", std::move(values)));
+}
 
 void SQLiteAndroid::ExecSQL_UPDATE_String(const std::string& key, const std::string& value) {
   RunOnMainThread(UpdateCall(key, value));

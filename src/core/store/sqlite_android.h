@@ -20,7 +20,8 @@ class SQLiteAndroid : public SQLiteBase, public std::enable_shared_from_this<SQL
   // Each of these queues a call of the plugin.
   static void OpenDB(const std::string& path);
   static void CloseDB();
-  static void ExecSQL(const std::string& sql);
+  /// `values` are those of the statement's "?1", "?2"...
+  static void ExecSQL(const std::string& sql, NativeArgs values = {});
   static void ExecSQL_UPDATE_String(const std::string& key, const std::string& value);
   static void ExecSQL_INSERT_String(const std::string& key, const std::string& value);
   static void BeginTransaction();
@@ -36,7 +37,8 @@ class SQLiteAndroid : public SQLiteBase, public std::enable_shared_from_this<SQL
   static void Update() { PluginQueue::Instance().Drain(); }
 
  private:
-  void Store(const std::string& key, const SqlValue& value) override;
+  /// Refuses what the plugin cannot carry: its texts are Unicode.
+  bool Store(const std::string& key, const SqlValue& value) override;
   void CacheRows(const std::string& json);
   static PluginQueue::Call InsertCall(const std::string& key, const SqlValue& value);
   static PluginQueue::Call UpdateCall(const std::string& key, const SqlValue& value);

@@ -43,8 +43,7 @@ std::optional<To> Convert(const From& value) {
 }  // namespace
 
 void SQLiteBase::SetValue(const std::string& key, const SqlValue& value) {
-  Store(key, value);
-  dataHashTable[key] = value;
+  if (Store(key, value)) dataHashTable[key] = value;
 }
 
 template <class T>

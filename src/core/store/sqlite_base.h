@@ -51,14 +51,20 @@ class SQLiteBase {
   static std::filesystem::path GetDataPath(const std::string& databasePath);
 
  protected:
-  /// Puts the value into the table; the cache does not hold it yet.
-  virtual void Store(const std::string& key, const SqlValue& value) = 0;
+  /// Puts the value into the table; the cache does not hold it yet. False, after an error line, when the
+  /// backend cannot keep it, which leaves the cache as it was.
+  virtual bool Store(const std::string& key, const SqlValue& value) = 0;
   /// Caches one row. `text` gives the content of a column by its name.
   void CacheRow(const std::function<std::string(const std::string&)>& text);
 
-  // The statements. `key` and `value` are SQL expressions: parameters or literals.
+  // The statements. `key` and `value` are SQL expressions: parameters, or a column's name.
+  static inline const std::string kKeyParameter = "?1", kValueParameter = "?2";
   static EDataType TypeOf(const SqlValue& value) { return static_cast<EDataType>(value.index() + 1); }
   static std::string LoadStatement() { return "SELECT * FROM " + tableName; }
+  static std::string ProbeStatement() { return LoadStatement() + " WHERE " + _KEY + " = " + kKeyParameter; }
+  static std::string DeleteStatement() {
+    return "DELETE FROM " + tableName + " WHERE " + _KEY + " = " + kKeyParameter;
+  }
   static std::string InsertStatement(EDataType type, const std::string& key, const std::string& value);
   /// Also sets the row's type and empties the value columns of the other types.
   static std::string UpdateStatement(EDataType type, const std::string& key, const std::string& value);

@@ -5,6 +5,10 @@
 
 namespace Zelvik {
 
+/// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no
+/// surrogates and nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+
 /// The characters of a UTF-8 text, as views into it.
 inline std::vector<std::string_view> SplitCharacters(std::string_view text) {
   std::vector<std::string_view> characters;

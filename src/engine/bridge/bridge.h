@@ -23,6 +23,8 @@ struct NativeError : std::runtime_error {
 /// An argument or a result. Bytes travel as a string.
 class NativeValue {
  public:
+  using Variant = std::variant<std::monostate, bool, std::int64_t, double, std::string, NativeObjectPtr>;
+
   NativeValue() = default;
   NativeValue(bool value) : value_(value) {}
   NativeValue(int value) : value_(std::int64_t{value}) {}
@@ -38,11 +40,12 @@ class NativeValue {
   double AsDouble() const;
   std::string AsString() const;      ///< null reads as the empty text
   NativeObjectPtr AsObject() const;  ///< may be null
+  const Variant& held() const { return value_; }
 
   bool operator==(const NativeValue&) const = default;
 
  private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, NativeObjectPtr> value_;
+  Variant value_;
 };
 
 using NativeArgs = std::vector<NativeValue>;

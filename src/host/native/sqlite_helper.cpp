@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <optional>
+#include <type_traits>
 
 #include "core/store/plugin_queue.h"
 #include "core/store/sqlite.h"
@@ -18,11 +19,34 @@ using Zelvik::SqliteStatement;
 /// A table's name cannot be bound, so it is quoted.
 std::string Identifier(const std::string& name) { return Zelvik::SqlQuote(name, '"'); }
 
+/// The arguments from `first` on are the values of "?1", "?2" and so on; a null one stays NULL.
+void BindFrom(std::size_t first, const NativeArgs& args, SqliteStatement& statement) {
+  for (std::size_t i = first; i < args.size(); ++i) {
+    const auto value = std::visit(
+        [](const auto& held) -> std::optional<Zelvik::SqlValue> {
+          using Held = std::decay_t<decltype(held)>;
+          if constexpr (std::is_same_v<Held, std::string> || std::is_same_v<Held, std::int64_t>) {
+            return held;
+          } else if constexpr (std::is_same_v<Held, bool>) {
+            return std::int64_t{held};
+          } else if constexpr (std::is_same_v<Held, double>) {
+            return static_cast<float>(held);  // the table's numbers are 32-bit floats
+          } else if constexpr (std::is_same_v<Held, std::monostate>) {
+            return std::nullopt;
+          } else {
+            throw NativeError("an object cannot be bound");
+          }
+        },
+        args[i].held());
+    if (value) statement.Bind(static_cast<int>(i - first + 1), *value);
+  }
+}
+
 class SqliteHelper {
  public:
   void OpenDb(const NativeArgs& args) { connection_.emplace(args.at(0).AsString()); }
   void CloseDb(const NativeArgs&) { connection_.reset(); }
-  void ExecSql(const NativeArgs& args) { Prepare(args.at(0).AsString()).Step(); }
+  void ExecSql(const NativeArgs& args) { Prepare(args, 1).Step(); }
   void Begin(const NativeArgs&) { Prepare("BEGIN").Step(); }
   void Commit(const NativeArgs&) { Prepare("COMMIT").Step(); }
   void Rollback(const NativeArgs&) { Prepare("ROLLBACK").Step(); }
@@ -35,7 +59,7 @@ class SqliteHelper {
   }
 
   void Query(const NativeArgs& args) {
-    SqliteStatement statement = Prepare(args.at(0).AsString());
+    SqliteStatement statement = Prepare(args, 2);
     Json rows = Json::array();
     while (statement.Step()) {
       Json& row = rows.emplace_back();
@@ -48,7 +72,7 @@ class SqliteHelper {
   }
 
   void Exists(const NativeArgs& args) {
-    const bool found = Prepare(args.at(0).AsString()).Step();
+    const bool found = Prepare(args, 2).Step();
     Answer(args, found);
   }
 
@@ -56,6 +80,12 @@ class SqliteHelper {
   SqliteStatement Prepare(const std::string& sql) {
     if (!connection_) throw NativeError("the database is not open");
     return SqliteStatement(*connection_, sql);
+  }
+  /// The statement is the first argument, and its values follow from `values` on.
+  SqliteStatement Prepare(const NativeArgs& args, std::size_t values) {
+    SqliteStatement statement = Prepare(args.at(0).AsString());
+    BindFrom(values, args, statement);
+    return statement;
   }
 
   /// The arguments are the table, the value and the key.

@@ -13,6 +13,7 @@
 using namespace Zelvik;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -54,7 +55,9 @@ class DatabaseTest : public AppTest {
           });
           return NativeValue();
         };
-        return real->Call(name, {args[0], NativeObject::Make({{"onResult", later}})});
+        NativeArgs forwarded = args;
+        forwarded[1] = NativeObject::Make({{"onResult", later}});
+        return real->Call(name, forwarded);
       };
     }
     const auto make = [=](const NativeArgs&) { return NativeValue(NativeObject::Make(methods)); };
@@ -123,6 +126,44 @@ TEST_P(BackendTest, QuotesInKeysAndValuesAreOnlyText) {
   db->DeleteValue(hostile);
   Reload();
   EXPECT_EQ(Rows(), "bystander|2|1|||\n");
+}
+
+TEST_P(BackendTest, KeysAndValuesComeBackByteForByteOrAreRefusedAtOnce) {
+  // The plugin's texts are Unicode: what is no UTF-8 cannot reach it, and its write changes nothing.
+  const bool bytes = !GetParam();
+  const std::string nul("a\0b", 3), latin1 = "caf\xe9", cut = "\xe6\x96";
+  const struct {
+    std::string key, text, readBack;
+  } cases[] = {
+      {nul, "nul in the key", "nul in the key"},
+      {"nul in the text", nul, nul},
+      {std::string(1, '\0'), std::string(2, '\0'), std::string(2, '\0')},
+      {"文本", "\xf0\x9f\x9a\xaa", "\xf0\x9f\x9a\xaa"},
+      {latin1, "latin-1 key", bytes ? "latin-1 key" : "absent"},
+      {"latin-1 text", latin1, bytes ? latin1 : "1"},
+      {cut, cut + "'", bytes ? cut + "'" : "absent"},
+  };
+  Reload();
+  for (const auto& [key, text, readBack] : cases) {
+    db->SetValue_Int(key, 1);
+    db->SetValue_String(key, text);
+    db->SetValue_Int(key + "#", 2);
+    db->SetValue_String(key + "#", text);
+  }
+  EXPECT_THAT(TakeErrors(), SizeIs(bytes ? 0 : 4 + 2 + 4));
+  Frames();
+  Reload();
+  for (const auto& [key, text, readBack] : cases) {
+    SCOPED_TRACE(testing::PrintToString(key));
+    EXPECT_EQ(db->GetValue_String(key, "absent"), readBack);
+    EXPECT_EQ(db->GetValue_String(key + "#", "absent"), readBack == "1" ? "2" : readBack);
+    db->DeleteValue(key);
+    db->DeleteValue(key + "#");
+  }
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  Frames();
+  Reload();
+  EXPECT_EQ(Rows(), "");
 }
 
 TEST_P(BackendTest, AdoptsTheOlderFileOnceAndSkipsRowsOfUnknownType) {

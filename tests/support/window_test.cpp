@@ -17,10 +17,15 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 void WindowTest::Launch(const std::string& name, std::vector<std::string> arguments,
                         const std::vector<std::string>& environment) {
+  LaunchProgram(BuiltProgram(name), std::move(arguments), environment);
+}
+
+void WindowTest::LaunchProgram(const std::filesystem::path& path, std::vector<std::string> arguments,
+                               const std::vector<std::string>& environment) {
   std::vector<std::string> changes{display_,      "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
                                    "LANGUAGE=en", "LC_ALL=C.UTF-8",  "XDG_DATA_HOME=" + temp.path().string()};
   changes.insert(changes.end(), environment.begin(), environment.end());
-  arguments.insert(arguments.begin(), BuiltProgram(name));
+  arguments.insert(arguments.begin(), path);
   program.emplace(std::move(arguments), changes);
   FindWindow();
 }
@@ -46,6 +51,10 @@ void WindowTest::Xdotool(std::vector<std::string> command) {
   std::ranges::replace(command, std::string("%1"), window_);
   command.insert(command.begin(), "xdotool");
   RunTool(std::move(command));
+}
+
+std::string WindowTest::WindowProperty(const std::string& name) {
+  return FirstLine(RunTool({"xprop", "-id", window_, name}));
 }
 
 void WindowTest::Click(Vec2 point) {

@@ -20,12 +20,17 @@ class WindowTest : public testing::Test {
   /// in `dataFolder`.
   void Launch(const std::string& name, std::vector<std::string> arguments = {},
               const std::vector<std::string>& environment = {});
+  /// The same for a program anywhere.
+  void LaunchProgram(const std::filesystem::path& path, std::vector<std::string> arguments = {},
+                     const std::vector<std::string>& environment = {});
   /// Finds the program's window again after it has made a new one.
   void FindWindow();
 
   void Click(engine::Vec2 point);
   /// Any xdotool command; "%1" in it is the window.
   void Xdotool(std::vector<std::string> command);
+  /// A property of the window as xprop prints it, such as `WM_CLASS(STRING) = "a", "b"`.
+  std::string WindowProperty(const std::string& name);
 
   engine::Pixels Screenshot();
   /// Waits until the pixels of this colour (0xrrggbb) have come to rest, and gives the box around them.

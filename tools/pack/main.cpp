@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "pack/contact_sheet.h"
+#include "pack/desktop_icon.h"
 #include "pack/packer.h"
 
 namespace {
@@ -17,6 +18,19 @@ std::vector<std::string> WriteSheet(const pack::fs::path& content, const SheetOp
   const pack::Art art(content / "art", report);
   pack::Publish(pack::fs::absolute(sheet.picture),
                 engine::EncodePng(pack::ContactSheet(art, sheet.wanted, sheet.scale)));
+  return report.Lines();
+}
+
+struct IconOptions {
+  std::string theme;
+  std::string name;
+  std::vector<int> sides;
+};
+
+std::vector<std::string> WriteIcons(const pack::fs::path& content, const IconOptions& icons) {
+  pack::Report report;
+  const pack::Art art(content / "art", report);
+  if (report.Lines().empty()) pack::WriteDesktopIcons(art, icons.theme, icons.name, icons.sides);
   return report.Lines();
 }
 
@@ -38,10 +52,19 @@ int main(int argc, char** argv) {
   command->add_option("sprites", sheet.wanted, "Names, patterns such as 'courier_*', or SVG files")
       ->required();
   command->add_option("-s,--scale", sheet.scale, "Pixels per canvas unit")->check(CLI::Range(0.05, 8.0));
+
+  IconOptions icons;
+  CLI::App* iconCommand = app.add_subcommand("icons", "Writes the application's icon for a desktop instead");
+  iconCommand->add_option("theme", icons.theme, "The icon theme's folder, such as hicolor")->required();
+  iconCommand->add_option("name", icons.name, "The icon's name")->required();
+  iconCommand->add_option("sides", icons.sides, "The sides in pixels of the pictures beside the scalable one")
+      ->check(CLI::Range(16, 1024));
   CLI11_PARSE(app, argc, argv);
 
   try {
-    const auto problems = command->parsed() ? WriteSheet(options.content, sheet) : pack::Pack(options);
+    const auto problems = command->parsed()       ? WriteSheet(options.content, sheet)
+                          : iconCommand->parsed() ? WriteIcons(options.content, icons)
+                                                  : pack::Pack(options);
     for (const std::string& problem : problems) std::cerr << problem << '\n';
     return problems.empty() ? 0 : 1;
   } catch (const std::exception& error) {

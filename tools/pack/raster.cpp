@@ -143,11 +143,15 @@ std::optional<Raster> ReadCached(const fs::path& file) {
 
 }  // namespace
 
-Pixels Render(const Drawing& drawing, int width, int height) {
+std::string SvgDocument(const Drawing& drawing) {
   const Box& box = drawing.box;
-  const std::string svg = fmt::format(
+  return fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
       box.x, box.y, box.width, box.height, drawing.markup);
+}
+
+Pixels Render(const Drawing& drawing, int width, int height) {
+  const std::string svg = SvgDocument(drawing);
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),

@@ -25,6 +25,9 @@ struct BadDrawing : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// A whole SVG document: the drawing's box, stretched over the picture.
+std::string SvgDocument(const Drawing& drawing);
+
 /// The drawing's box, stretched over this many pixels. Throws `BadDrawing` when the markup cannot be drawn.
 engine::Pixels Render(const Drawing& drawing, int width, int height);
 

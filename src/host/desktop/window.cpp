@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/texture.h"
+#include "host/build_info.h"
 #include "host/desktop/environment.h"
 #include "host/desktop/game_area.h"
 
@@ -82,6 +84,9 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the pointer
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The desktop finds the menu entry by the window's class. This SDL reads it from the environment only.
+  setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 1);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(fmt::format("Cannot open the display: {}", SDL_GetError()));
   }

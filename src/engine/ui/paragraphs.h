@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/ui/rich_text.h"
@@ -30,11 +31,21 @@ class Paragraphs {
   float Width(int begin, int end) const { return static_cast<float>(starts_[end] - starts_[begin]); }
 
   /// Breaks at line feeds, and where a line would be longer than `width`: at spaces, after hyphens and
-  /// between Chinese or Japanese characters, or failing that anywhere.
+  /// between Chinese or Japanese characters, or failing that anywhere. A line never starts with a closing
+  /// mark nor ends with an opening one, and a paragraph's last line holds more than two characters besides
+  /// its marks where the lines above can spare them.
   Lines Break(float width) const;
 
  private:
   bool MayBreakBefore(int index) const;
+  /// The break at or before `at` that keeps marks on their side, or `begin` when there is none.
+  int ForcedBreak(int begin, int at) const;
+  /// Leaves out the blanks at the end.
+  int Trimmed(int begin, int end) const;
+  bool IsShort(Line line) const;
+  /// Makes the last line long enough by moving breaks back, as far up as it must, where every line still fits
+  /// and keeps enough. False, with the lines as they were, where that cannot be done.
+  bool Lengthen(std::span<Line> lines, float width) const;
 
   std::vector<Character> characters_;
   std::vector<double> starts_{0};

@@ -9,6 +9,7 @@
 #include "host/headless/screenshot.h"
 #include "support/app_test.h"
 #include "support/pictures.h"
+#include "support/text_lines.h"
 
 namespace engine {
 namespace {
@@ -25,17 +26,7 @@ class TextTest : public AppTest {
     label->fontSize = 20;
   }
 
-  /// The lines, as the caret finds them.
-  Strings Lines() const {
-    Strings lines;
-    float top = 1e9;
-    for (const Character& character : VisibleCharacters(label->text)) {
-      const float y = label->CaretAt(character.begin).max.y;
-      if (std::exchange(top, y) != y) lines.emplace_back();
-      lines.back() += label->text.substr(character.begin, character.end - character.begin);
-    }
-    return lines;
-  }
+  Strings Lines() const { return ShownLines(*label); }
 
   /// The box around the pixels that show as one of these letters of a sketch, in the node's space.
   static Rect Ink(std::string_view letters = "w?") {
@@ -71,6 +62,28 @@ TEST_F(TextTest, BreaksLinesAsEachLanguageDoes) {
     label->text.clear();
     for (const std::string& line : lines) label->text += line;
     EXPECT_EQ(Lines(), lines);
+  }
+}
+
+TEST_F(TextTest, LeavesNoLastLineAloneAndNoMarkOnTheWrongSideOfABreak) {
+  label->minFontSize = label->fontSize;
+  struct Case {
+    float width;  ///< in ideographs
+    Strings lines;
+  };
+  const Case cases[] = {
+      {15, {"板が一枚、穴が一つ。ちょう", "どいい。"}},
+      {15, {"先打伞，水量每降三分之一就", "喂一瓶。"}},
+      {8, {"양산 먼저, ", "게이지가 3분의 1 ", "줄 때마다 ", "물 한 병."}},
+      {5, {"Sunny ", "Side Up"}},
+      {2.2, {"Ein ", "Bret", "t, ein ", "Loch."}},
+      {1, {"瓶。"}},
+  };
+  for (const Case& test : cases) {
+    node->size.x = test.width * label->fontSize + 4;
+    label->text.clear();
+    for (const std::string& line : test.lines) label->text += line;
+    EXPECT_EQ(Lines(), test.lines) << test.width;
   }
 }
 

@@ -77,6 +77,11 @@ void DestroyRoot(bool) {
   if (root()) root()->SetActive(false, true);
 }
 
+void HideRootIfEmpty() {
+  const auto& childList = RunLocal<Overlay>().childList;
+  if (std::ranges::none_of(childList, &Ref<Node>::IsAlive)) DestroyRoot();
+}
+
 void ShowMsg(const std::string& _msg) {
   if (isInit()) ZVFloatingToast::Show(_msg);
 }

@@ -26,6 +26,8 @@ void RemoveChild(Node* childTrans);
 Node* GetChildByName(std::string_view objName);
 /// Only hides the overlay.
 void DestroyRoot(bool isRemove = false);
+/// Hides the overlay unless a pop-up is still open on it, which must not vanish under the player's hands.
+void HideRootIfEmpty();
 
 /// A toast. It is dropped while the overlay has not been made.
 void ShowMsg(const std::string& _msg);

@@ -5,7 +5,9 @@
 #include "people.h"
 #include "sdk/identity/auth_data.h"
 #include "sdk/identity/minors/pop_nonage_tip.h"
+#include "sdk/identity/notices/pop_age_tip.h"
 #include "sdk/identity/real_name/pop_authentication.h"
+#include "sdk/overlay/zv_loading.h"
 #include "support/dev_server.h"
 #include "support/time_zone.h"
 
@@ -124,6 +126,26 @@ TEST_F(MinorsTest, OnlyAWellFormedAdultsNumberLiftsTheRule) {
     TapOn("Btn_Know");
     EXPECT_TRUE(closed && app->IsQuitting());
     Launch();
+  }
+}
+
+TEST_F(MinorsTest, AnAdultsResumeLeavesWhatElseIsOpen) {
+  AuthData::SaveAuthentication(kAdult.name, kAdult.idNumber);
+  Pop_NonageTip::IfNeedOpen(nullptr);
+  const auto shows = [] {
+    const AuthenticationRoot* root = Authentication_Flow::root();
+    return root && root->m_root->IsActiveInHierarchy();
+  };
+  const std::pair<std::string, std::function<void()>> popUps[] = {
+      {"ZVLoading", [] { ZVLoading::Show(""); }},
+      {"Pop_AgeTip", [] { Pop_AgeTip::Open("12+"); }},
+  };
+  for (const auto& [name, open] : popUps) {
+    open();
+    PauseAndResume();
+    EXPECT_TRUE(IsOpen(name) && shows()) << name;
+    Authentication_Flow::RemoveChild(Authentication_Flow::GetChildByName(name));
+    EXPECT_FALSE(shows()) << name;
   }
 }
 

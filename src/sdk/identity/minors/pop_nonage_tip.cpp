@@ -32,7 +32,8 @@ void Pop_NonageTip::IfNeedOpen(Action closeAction) {
   if (!NonageChecker::instance()) CreatePersistent<NonageChecker>("NonageChecker");
   if (instance()) return;
   if (Authentication_Flow::isNonage()) return IsNotNonageTimeOpen(std::move(closeAction));
-  Authentication_Flow::DestroyRoot();
+  // The verification's own pop-ups have closed by now; a form or list the player opened since stays.
+  Authentication_Flow::HideRootIfEmpty();
   if (closeAction) closeAction();
 }
 

@@ -23,7 +23,11 @@ AppTest::~AppTest() {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "unexpected error lines";
 }
 
-void AppTest::Restart() { app.emplace(host, folders_); }
+void AppTest::Restart() {
+  app.reset();
+  host.NewGame();
+  app.emplace(host, folders_);
+}
 
 void AppTest::RestartWithSettings(const std::string& json) {
   folders_.settings = temp / "settings.json";

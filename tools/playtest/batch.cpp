@@ -49,6 +49,8 @@ bool PlayFile(const Batch& batch, const Job& job) {
 
   const auto relaunch = [&](const std::optional<std::string>& settings) {
     if (settings) WriteFileAtomically(folders.settings = job.folder / "settings.json", *settings);
+    app.reset();
+    host.NewGame();
     app.emplace(host, folders);
   };
   const auto trace = [&](const std::string& place, const std::string& command) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "playtest/game.h"
 #include "playtest/runner.h"
@@ -68,6 +69,9 @@ std::function<std::string()> ParseImmediate(Line& line) {
   if (line.Skip("no flag")) {
     return [name = line.Word()] { return Unless(!game::HasFlag(name), "the flag " + name + " is set"); };
   }
+  if (line.Skip("time stopped")) return [] { return Unless(Time::Scale() == 0, "the game's time runs"); };
+  if (line.Skip("time running"))
+    return [] { return Unless(Time::Scale() > 0, "the game's time stands still"); };
   return nullptr;
 }
 
@@ -128,6 +132,9 @@ Runner::Complaint Runner::ParseAwaited(Line& line) {
 Action Runner::ParseExpectation(Line& line) {
   if (!line.Skip("expect")) return nullptr;
   Complaint complain = ParseImmediate(line);
+  if (!complain && line.Skip("no sound")) {
+    complain = [this, name = line.Word()] { return Unless(!TakeSound(name), name + " was heard"); };
+  }
   const Seconds limit = complain ? 0s : kExpectLimit;
   if (!complain) complain = ParseAwaited(line);
   if (!complain) Fail("unknown expectation \"{}\"", line.Rest());

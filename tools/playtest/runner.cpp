@@ -42,6 +42,7 @@ Runner::Runner(host::HeadlessHost& host, Options options)
       }) {}
 
 void Runner::Boot() {
+  soundsTaken_.clear();  // the speaker is new
   App::Current().Start(host::GameStartUp());
   if (!player_.WaitUntil(game::IsAtTitle, kBootLimit)) Fail("the title window does not show");
 }
@@ -129,7 +130,8 @@ bool Runner::AcceptErrors(const std::string& text) {
 bool Runner::TakeSound(const std::string& name) {
   const long played = std::ranges::count(host_.speaker.effects, name);
   const bool isNew = played > std::exchange(soundsTaken_[name], played);
-  return isNew || (host_.speaker.music == name && host_.speaker.IsMusicPlaying());
+  const host::SilentAudio& speaker = host_.speaker;
+  return isNew || (speaker.music == name && speaker.IsMusicPlaying() && speaker.volume > 0);
 }
 
 }  // namespace playtest

@@ -65,6 +65,7 @@ class Runner {
   engine::Action ParseExpectation(Line& line);
   Complaint ParseAwaited(Line& line);
   bool AcceptErrors(const std::string& text);
+  /// The effect was played since it was last taken, or the tune is heard.
   bool TakeSound(const std::string& name);
 
   host::HeadlessHost& host_;

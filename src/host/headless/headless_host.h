@@ -27,6 +27,8 @@ class HeadlessHost : public engine::Host {
   void SetWallClock(std::chrono::system_clock::time_point now);
 
   SilentAudio speaker;
+  /// Called between two games on this machine: the next one finds a loudspeaker that has played nothing.
+  void NewGame() { speaker = {}; }
   std::vector<std::string> openedUrls;
   std::string clipboard;
   bool wantsRelaunch = false;

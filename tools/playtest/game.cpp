@@ -36,7 +36,10 @@ bool IsInputBlocked() { return UIRoot::Instance().m_LoadingBg->hitTarget; }
 bool IsFrozen() {
   using enum WindowName;
   const WindowManager& windows = WindowManager::Instance();
-  if (Time::Scale() > 0 || windows.IsShown(Window_AlreadyBuyTip) || windows.IsShown(Window_CW)) return false;
+  if (Time::Scale() > 0) return false;
+  for (const WindowName stops : {Window_AlreadyBuyTip, Window_CW, Window_Pause}) {
+    if (windows.IsShown(stops)) return false;
+  }
   return !FindBag() || !Bag().SettingBG->IsActiveInHierarchy();
 }
 

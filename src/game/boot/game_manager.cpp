@@ -7,6 +7,7 @@
 #include "engine/app/app.h"
 #include "engine/assets/template.h"
 #include "engine/reflect/declare.h"
+#include "engine/time/time.h"
 #include "game/bag/window_bag.h"
 #include "game/boot/asset_bundle_manager.h"
 #include "game/boot/logo_transition.h"
@@ -18,6 +19,7 @@
 #include "game/ui/ui_root.h"
 #include "game/windows/storefront.h"
 #include "game/windows/window_manager.h"
+#include "game/windows/window_pause.h"
 #include "game/windows/window_start.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/facade/zsdk.h"
@@ -128,9 +130,11 @@ bool GameManager::PausesInBackground() const {
 void GameManager::OnApplicationPause(bool paused) {
   if (!PausesInBackground()) return;
   if (paused) {
+    timeScaleAway_ = Time::Scale();
     GameDataManager::GamePause(0);
   } else {
-    WindowManager::Instance().OpenWindow(WindowName::Window_Pause);
+    WindowManager::Instance().OpenWindow<Window_Pause>(WindowName::Window_Pause).m_ResumeScale =
+        timeScaleAway_;
   }
 }
 

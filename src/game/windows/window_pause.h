@@ -5,10 +5,12 @@
 
 namespace Brisel1 {
 
-/// Greets the player who comes back to a mission from the background.
+/// Greets the player who comes back to a mission from the background. The game stays stopped behind it.
 class Window_Pause : public WindowBase {
  public:
   Ref<Text> title;
+  /// The time scale that held before the player left, given back when the window closes.
+  float m_ResumeScale = 1;
 
   void Open() override;
   void Close() override;

@@ -1,4 +1,5 @@
 #include "game/data/game_data_manager.h"
+#include "game/tips/window_already_buy_tip.h"
 #include "game/windows/window_cw.h"
 #include "support/game_test.h"
 #include "support/windows.h"
@@ -70,6 +71,13 @@ TEST_F(DialogTest, AWatchedAdvertSkipsOrPays) {
   Play(
       "press Btn_CWYes\n wait 5.1\n tap Advert/Panel/Earned\n expect text Purse/Gold 1\n expect pref AdCount "
       "1");
+}
+
+TEST_F(DialogTest, ClosingThePauseWindowClosesTheTipsAndGivesBackTheTime) {
+  Play("background\n foreground\n expect time stopped");
+  OPEN_WINDOW(Window_AlreadyBuyTip);
+  WindowManager::Instance().CloseWindow(WindowName::Window_Pause);
+  Play("expect hidden Window_AlreadyBuyTip\n expect hidden Window_Pause\n expect time running");
 }
 
 TEST_F(DialogTest, ClosingThePauseWindowClosesTheBagsSettings) {

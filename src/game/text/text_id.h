@@ -38,6 +38,7 @@ enum class TextID {
   EvaluateGetTip = 138,
   BackToStartContent = 139,
   ShopContent = 140,
+  AdLimitWait = 142,
 };
 
 }  // namespace Brisel1

@@ -107,6 +107,8 @@ void Window_Store::UpdateOneTime() {
   if (m_WaitTime <= 0 || !IsAtAdLimit()) return;
   const std::int64_t left = SecondsLeft();
   if (left <= 0) {
+    // As at the opening: the next limit waits its own full hour.
+    Preferences::SetString(kWaitStartKey, "0");
     GameDataManager::SetAdCount(0);
   } else if (m_WaitText) {
     m_WaitText->text = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
@@ -125,7 +127,7 @@ void Window_Store::ShowOrHiddenLikeButton() {
 void Window_Store::Btn_WatchAd() {
   Play(effect_button);
   if (IsAtAdLimit()) {
-    m_AdCeiling->text = GetText(TextID::LoadingAd);
+    m_AdCeiling->text = GetText(TextID::AdLimitWait);
     WaitPop->SetActive(true);
   } else if (AdManager::Instance().IsRewardAdOk()) {
     AdManager::Instance().ShowRewardAd([](bool earned) {

@@ -42,6 +42,11 @@ TEST_F(StoreTest, AStoredStartThatIsNoTimeStartsTheWaitAndItEndsWhileTheShopShow
     Pass(60min);
     Frames();
     EXPECT_EQ(GameDataManager::AdCount(), 0);
+    // The next limit waits its own hour.
+    GameDataManager::SetAdCount(20);
+    OPEN_WINDOW(Window_Store);
+    Frames();
+    EXPECT_EQ(GameDataManager::AdCount(), 20) << "after " << stored;
   }
 }
 

@@ -12,6 +12,9 @@ using engine::Quad;
 
 namespace {
 
+/// A backdrop is kept for a box of at most this share of the picture.
+constexpr int kLargestBackdropShare = 8;
+
 /// Joins the box with those that are cheaper to draw together with it than apart.
 void Add(std::vector<PixelBox>& boxes, PixelBox box) {
   constexpr int kCostOfABox = 1000;  // in pixels
@@ -51,20 +54,82 @@ std::vector<PixelBox> Rasterizer::Changes(const DrawList& frame) const {
 }
 
 std::vector<PixelBox> Rasterizer::Draw(const DrawList& frame, int width, int height) {
-  const bool resized = width != picture_.width || height != picture_.height;
-  if (resized)
+  if (width != picture_.width || height != picture_.height) {
     picture_ = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-  std::vector<PixelBox> changes = resized ? std::vector{PixelBox{0, 0, width, height}} : Changes(frame);
+    backdrop_ = {};
+    drawn_ = frame;
+    const PixelBox whole{0, 0, width, height};
+    Clear(whole);
+    Paint(frame, whole, 0, frame.size());
+    return {whole};
+  }
+  std::vector<PixelBox> changes = Changes(frame);
+  const auto unchanged = static_cast<std::size_t>(std::ranges::mismatch(drawn_, frame).in2 - frame.begin());
   drawn_ = frame;
-  for (const PixelBox& part : changes) Redraw(frame, part);
-  return changes;
+  if (changes.empty()) return changes;
+  return Redraw(frame, std::move(changes), unchanged);
 }
 
-void Rasterizer::Redraw(const DrawList& frame, const PixelBox& part) {
+std::vector<PixelBox> Rasterizer::Redraw(const DrawList& frame, std::vector<PixelBox> changes,
+                                         std::size_t unchanged) {
+  if (backdrop_.quads > unchanged) backdrop_.quads = 0;
+  const auto isCovered = [this](const PixelBox& part) { return backdrop_.box.Union(part) == backdrop_.box; };
+  if (backdrop_.quads > 0 && std::ranges::all_of(changes, isCovered)) {
+    for (const PixelBox& part : changes) {
+      Restore(part);
+      Paint(frame, part, backdrop_.quads, frame.size());
+    }
+    return changes;
+  }
+
+  // A new backdrop takes in the old one too, so that it soon covers the whole way of a sprite that swings.
+  PixelBox fresh;
+  for (const PixelBox& part : changes) fresh = fresh.IsEmpty() ? part : fresh.Union(part);
+  const PixelBox grown = backdrop_.quads > 0 ? fresh.Union(backdrop_.box) : fresh;
+  const int largest = picture_.width * picture_.height / kLargestBackdropShare;
+  const PixelBox box = grown.Area() <= largest ? grown : fresh;
+  if (unchanged == 0 || box.Area() > largest) {
+    for (const PixelBox& part : changes) {
+      Clear(part);
+      Paint(frame, part, 0, frame.size());
+    }
+    return changes;
+  }
+  Clear(box);
+  Paint(frame, box, 0, unchanged);
+  Keep(box, unchanged);
+  Paint(frame, box, unchanged, frame.size());
+  return {box};
+}
+
+void Rasterizer::Clear(const PixelBox& part) {
   for (int y = part.top; y < part.bottom; ++y) {
     std::fill_n(picture_.argb.begin() + y * picture_.width + part.left, part.right - part.left, 0xFF000000);
   }
-  for (const Quad& quad : frame) {
+}
+
+void Rasterizer::Keep(const PixelBox& box, std::size_t quads) {
+  const int width = box.right - box.left;
+  backdrop_.box = box;
+  backdrop_.quads = quads;
+  backdrop_.argb.resize(static_cast<std::size_t>(box.Area()));
+  for (int y = box.top; y < box.bottom; ++y) {
+    std::copy_n(picture_.argb.begin() + y * picture_.width + box.left, width,
+                backdrop_.argb.begin() + (y - box.top) * width);
+  }
+}
+
+void Rasterizer::Restore(const PixelBox& part) {
+  const int width = backdrop_.box.right - backdrop_.box.left;
+  for (int y = part.top; y < part.bottom; ++y) {
+    std::copy_n(backdrop_.argb.begin() + (y - backdrop_.box.top) * width + (part.left - backdrop_.box.left),
+                part.right - part.left, picture_.argb.begin() + y * picture_.width + part.left);
+  }
+}
+
+void Rasterizer::Paint(const DrawList& frame, const PixelBox& part, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i < last; ++i) {
+    const Quad& quad = frame[i];
     const PixelBox box = Reach(quad).Intersection(part);
     if (box.IsEmpty()) continue;
     const Bitmap* source = nullptr;

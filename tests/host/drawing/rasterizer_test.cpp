@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 
 #include "engine/render/packed_picture.h"
@@ -73,6 +74,26 @@ TEST(RasterizerTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
     ASSERT_EQ(rasterizer.picture().argb, Drawn(frame)) << step;
   }
   EXPECT_TRUE(rasterizer.Draw(frame, 64, 64).empty());
+}
+
+// What lies beneath a sprite that swings over a still scene is kept between frames, until it changes.
+TEST(RasterizerTest, ASpriteSwingingOverAStillSceneShowsAsIfDrawnAfresh) {
+  Texture scenery([] { return PictureOf({"r.g", ".w.", "b.k"}, 3); });
+  Texture hand([] { return PictureOf({".w", "k."}, 5); });
+  Rasterizer rasterizer;
+  for (int step = 0; step < 120; ++step) {
+    DrawList frame;
+    const Painter painter{&frame, {}, {}, kScreen};
+    painter.Draw(&scenery, kScreen, kWhole, kWhite);
+    if (step >= 80) painter.Draw(nullptr, {{22, 26}, {25, 29}}, {}, {1, 0, 0, step % 2 ? 1.0f : 0.5f});
+    painter.Draw(nullptr, {{30, 30}, {40, 44}}, {}, {0, 0, 1, 0.7f});
+    const float swing = 3 * std::sin(step * 0.37f), far = step >= 50 && step < 60 ? 20.0f : 0.0f;
+    const Painter moving{
+        &frame, Transform::From({24 + swing + far, 28 - swing / 2}, step * 3.0f, {1, 1}), {}, kScreen};
+    moving.Draw(&hand, {{-3, -3}, {3, 3}}, kWhole, {1, 1, 1, step % 7 ? 1.0f : 0.4f});
+    rasterizer.Draw(frame, 64, 64);
+    ASSERT_EQ(rasterizer.picture().argb, Drawn(frame)) << step;
+  }
 }
 
 TEST(RasterizerTest, APackedPictureShowsLikeItsPixelsAtEverySizeAndNotAtAllWhenCutShort) {

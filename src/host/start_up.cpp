@@ -6,6 +6,7 @@
 #include "host/native/native_classes.h"
 #include "sdk/ads/max/max_ad_sdk.h"
 #include "sdk/ads/native_call_back.h"
+#include "sdk/cloud/interrupted_restore.h"
 #include "sdk/devpanel/develope_manager.h"
 #include "sdk/facade/zsdk.h"
 #include "sdk/identity/real_name/authentication_asset.h"
@@ -20,6 +21,7 @@ namespace host {
 engine::StartUp GameStartUp() {
   engine::StartUp startUp;
   startUp.beforeFirstScene = {
+      Z_SDK::FinishInterruptedRestore,  // first, since the others may read a save
       RegisterNativeClasses,
       HouseNetwork::Install,
       Z_SDK::ZSDK::FillToolboxHooks,

@@ -27,12 +27,17 @@ bool IsSpared(const fs::path& folder) {
   return folder.filename() == "res" && folder.parent_path().filename() == "Android";
 }
 
+/// Links are not copied: what they lead to may lie outside the tree, which goes into uploaded archives.
 void CopyTree(const fs::path& source, const fs::path& destination, bool withFolders) {
   // Listed before anything is made, because the destination may lie inside the source.
   const std::vector<fs::directory_entry> entries =
       withFolders ? EntriesOf<fs::recursive_directory_iterator>(source) : EntriesOf(source);
   fs::create_directories(destination);
   for (const fs::directory_entry& entry : entries) {
+    if (entry.is_symlink()) {
+      LogWarning(entry.path().string() + " is a link, and is not copied");
+      continue;
+    }
     const fs::path target = destination / entry.path().lexically_relative(source);
     if (entry.is_regular_file()) CopyFile(entry.path(), target, true);
     if (entry.is_directory() && withFolders) fs::create_directories(target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +14,30 @@ namespace Z_SDK {
 void PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive,
                 const std::vector<std::string>& excludedFolders);
 
+/// How much an archive may unpack to: the record "Archives" (docs/settings.md).
+struct UnpackLimits {
+  std::int64_t maxUnpackedBytes = std::int64_t{64} << 20;
+  std::int64_t maxEntries = 20'000;
+
+  // Below 0 is 0.
+  std::uintmax_t Bytes() const {
+    return static_cast<std::uintmax_t>(std::max<std::int64_t>(maxUnpackedBytes, 0));
+  }
+  std::uintmax_t Entries() const {
+    return static_cast<std::uintmax_t>(std::max<std::int64_t>(maxEntries, 0));
+  }
+
+  /// Main thread only.
+  static UnpackLimits Load();
+};
+
 /// Restores the entries whose names contain `filter`. Nothing is written outside `folder` or through a link,
 /// and a file is replaced only by a whole entry with the right checksum. What was restored before a failure
-/// stays.
+/// stays. An archive that holds too many entries, or whose entries would unpack to more than the limit or
+/// half the free space, is refused before anything is written; so is an entry, while it is written, that
+/// holds more than it declares.
 void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                   const std::string& filter, bool overwrite);
+                   const std::string& filter, bool overwrite, const UnpackLimits& limits);
 
 /// Whether each entry's own header agrees with the directory: no checksum covers the names. Only for what
 /// `PackFolder` wrote, since some sound archives of other tools (streamed, zip64) do not pass.

@@ -6,6 +6,7 @@
 #include "core/threads/workers.h"
 #include "core/zip/archive.h"
 #include "core/zip/zip_file.h"
+#include "core/zip/zip_helper.h"
 #include "engine/storage/drafts.h"
 #include "engine/storage/files.h"
 #include "engine/time/time.h"
@@ -75,11 +76,16 @@ class FileSource {
   zip_error_t error_{};
 };
 
-/// Without drafts: a save that is under way renames its own before their turn comes.
+/// Without drafts: a save that is under way renames its own before their turn comes. Without links: what they
+/// lead to may lie outside the folder, and archives are uploaded.
 std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std::string>& excludedFolders) {
   std::vector<fs::path> files;
   for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
     const std::string name = entry->path().filename();
+    if (entry->is_symlink()) {
+      ZipHelper::Logs(entry->path().string() + " is a link, and is not packed");
+      continue;
+    }
     const bool excluded = entry->is_directory() && std::ranges::count(excludedFolders, name) > 0;
     if (excluded || name.find(".DS_Store") != std::string::npos) {
       entry.disable_recursion_pending();

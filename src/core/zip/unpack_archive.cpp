@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -6,9 +7,11 @@
 #include <cstdio>
 #include <set>
 
+#include "core/json/packaged_record.h"
 #include "core/threads/workers.h"
 #include "core/zip/archive.h"
 #include "core/zip/zip_file.h"
+#include "engine/reflect/declare.h"
 #include "engine/storage/drafts.h"
 
 namespace Z_SDK {
@@ -71,26 +74,68 @@ class PendingFile {
   std::FILE* file_;
 };
 
-void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target) {
+/// The size that the entry declares, which the directory may lack.
+std::uintmax_t DeclaredSize(zip_t* zip, zip_uint64_t index) {
+  zip_stat_t stat;
+  if (zip_stat_index(zip, index, 0, &stat) != 0) throw std::runtime_error(zip_strerror(zip));
+  return (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+}
+
+/// Before anything is written. The entries are all counted, also those that are skipped.
+void CheckSize(zip_t* zip, const fs::path& archive, const fs::path& folder, const UnpackLimits& limits) {
+  const auto entries = static_cast<std::uintmax_t>(zip_get_num_entries(zip, 0));
+  if (entries > limits.Entries()) {
+    throw std::runtime_error(fmt::format("{} holds {} entries, more than the {} allowed", archive.string(),
+                                         entries, limits.Entries()));
+  }
+  std::uintmax_t total = 0;
+  for (std::uintmax_t index = 0; index < entries; ++index) {
+    const std::uintmax_t size = DeclaredSize(zip, index);
+    if (size > limits.Bytes() - total) {
+      throw std::runtime_error(
+          fmt::format("{} would unpack to more than the {} bytes allowed", archive.string(), limits.Bytes()));
+    }
+    total += size;
+  }
+  // The rest is for the game's own saves, and for a copy where the restore cannot link.
+  if (const std::uintmax_t free = fs::space(folder).available; total > free / 2) {
+    throw std::runtime_error(
+        fmt::format("{} would unpack to {} bytes, and only {} are free", archive.string(), total, free));
+  }
+}
+
+/// `budget`: what all the entries may still write together.
+void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target, std::uintmax_t& budget) {
+  const std::uintmax_t declared = std::min(DeclaredSize(zip, index), budget);
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!entry) throw std::runtime_error(target.string() + ": " + zip_strerror(zip));
   PendingFile file(target);
   std::array<char, kChunkSize> chunk;
+  std::uintmax_t written = 0;
   // The read that finds the end is the one that checks the checksum.
   while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
     if (count < 0) throw std::runtime_error(target.string() + ": " + zip_file_strerror(entry.get()));
     ThrowIfQuitting();
+    written += count;
+    if (written > declared) throw std::runtime_error(target.string() + " holds more than its entry declares");
     file.Write(chunk.data(), count);
   }
+  budget -= written;
   file.Commit();
 }
 
 }  // namespace
 
-void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::string& filter,
-                   bool overwrite) {
+RECORD(UnpackLimits) { FIELDS(maxUnpackedBytes, maxEntries); }
+
+UnpackLimits UnpackLimits::Load() { return Zelvik::LoadPackagedRecord<UnpackLimits>("Archives"); }
+
+void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::string& filter, bool overwrite,
+                   const UnpackLimits& limits) {
   create_directories(folder);
   const ZipFile zip = OpenZip(archive, ZIP_RDONLY);
+  CheckSize(zip.get(), archive, folder, limits);
+  std::uintmax_t budget = limits.Bytes();
   std::set<fs::path> written;
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
     ThrowIfQuitting();
@@ -104,7 +149,7 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::s
     const fs::path parent = CreateFolders(folder, path.parent_path());
     if (!path.has_filename() || !written.insert(path).second) continue;
     const fs::path target = parent / (path.filename() == "Android" ? "ZipAndroid" : path.filename());
-    if (overwrite || !exists(target)) Extract(zip.get(), index, target);
+    if (overwrite || !exists(target)) Extract(zip.get(), index, target, budget);
   }
 }
 

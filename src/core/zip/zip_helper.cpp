@@ -27,6 +27,7 @@ void AsyncUnZip(std::filesystem::path zipPath, std::filesystem::path targetDir, 
                 std::string filterFileName) {
   MainThreadDispatcher::EnsureDispatcherComponentExists();
   UnZipJob job{std::move(zipPath), std::move(targetDir), std::move(callBack), std::move(filterFileName)};
+  job.limits = UnpackLimits::Load();
   Loom::RunAsync([job = std::move(job)]() mutable { AsyncStart(std::move(job)); });
 }
 
@@ -37,7 +38,13 @@ void AsyncStart(UnZipJob job) {
 
 void UnZip(std::filesystem::path zipPath, std::filesystem::path targetDir, UnZipCallback callBack) {
   Logs("===开始主线程解压!");
-  _UnZip({std::move(zipPath), std::move(targetDir), std::move(callBack), {}, /*IsMainUnZip=*/true});
+  _UnZip({std::move(zipPath),
+          std::move(targetDir),
+          std::move(callBack),
+          {},
+          /*IsMainUnZip=*/true,
+          /*OverWrite=*/true,
+          UnpackLimits::Load()});
 }
 
 void AsyncZip(std::filesystem::path dirPath, std::filesystem::path zipFilePath, ZipCallback callBack,
@@ -58,7 +65,7 @@ int _UnZip(UnZipJob job) {
   bool ok = true;
   std::string message;
   try {
-    UnpackArchive(job.m_UnZipFile, job.m_TargetDirectory, job._filterFileName, job.OverWrite);
+    UnpackArchive(job.m_UnZipFile, job.m_TargetDirectory, job._filterFileName, job.OverWrite, job.limits);
   } catch (const std::exception& error) {
     ok = false;
     message = error.what();

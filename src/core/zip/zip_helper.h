@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/zip/archive.h"
+
 /// Packs and unpacks ZIP archives. Every job keeps its own arguments, so any number may run at once. The
 /// asynchronous ones call back on the main thread, in a later frame; a callback may be empty.
 namespace Z_SDK::ZipHelper {
@@ -30,6 +32,7 @@ struct UnZipJob {
   std::string _filterFileName;
   bool IsMainUnZip = false;  ///< call back at once
   bool OverWrite = true;
+  UnpackLimits limits;
 };
 struct ZipJob {
   std::filesystem::path m_ZipFile;  ///< the folder

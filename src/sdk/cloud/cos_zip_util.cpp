@@ -25,32 +25,44 @@ void Discard(const fs::path& folder) {
   remove_all(folder, leftBehind);
 }
 
-void Stage(fs::path source, const fs::path& staging) {
+/// The folder that an archive is packed from: this one, or else the data folder itself, without its folders.
+fs::path PackedFolder(fs::path source) {
   const fs::path data = SavePaths::DataFolder();
   if (!is_directory(source)) source = data / source;
-  if (!is_directory(source)) source = data;
-  remove_all(staging);
-  // The data folder's own folders include the staging folder.
-  FileUtil::CopyFolder(source, staging, !equivalent(source, data));
+  return is_directory(source) ? source : data;
 }
 
-/// Where the whole archive goes, and which part of it.
-void CopyToStoreFolder(FileReplacement& replacement, const fs::path& unpacked) {
-  const fs::path& store = KvDataConfig::Instance().fileSavePath;
-  if (store.empty()) return replacement.CopyInto(unpacked, SavePaths::DataFolder());
-  const fs::path part = unpacked / store.filename();
-  replacement.CopyInto(is_directory(part) ? part : unpacked, store);
+/// Where the save archive is packed from, and so where it goes back to.
+fs::path SaveFolder() {
+  const std::optional<CosArgsConfig>& config = CosMgr::Instance().cosArgsConfig();
+  if (!config) throw std::logic_error("Cos 还未 初始化!");
+  return PackedFolder(config->dataPath);
+}
+
+void Stage(const fs::path& source, const fs::path& staging) {
+  remove_all(staging);
+  // The data folder's own folders include the staging folder.
+  FileUtil::CopyFolder(source, staging, !equivalent(source, SavePaths::DataFolder()));
 }
 
 void MoveIntoPlace(const fs::path& unpacked) {
-  FileReplacement replacement;
+  const fs::path source = SaveFolder();
+  const fs::path& store = KvDataConfig::Instance().fileSavePath;
+  FileReplacement replacement(SavePaths::DataFolder());
   for (const char* name : {"data", "db"}) {
-    if (!is_directory(unpacked / name)) continue;
-    replacement.Empty(SavePaths::SdkFolder() / name);
-    replacement.CopyInto(unpacked / name, SavePaths::SdkFolder() / name);
+    if (is_directory(unpacked / name)) replacement.Empty(source / name);
   }
   replacement.Empty(SavePaths::DataFolder() / "Backup");
-  CopyToStoreFolder(replacement, unpacked);
+  if (store.empty()) {
+    replacement.CopyInto(unpacked, source);
+  } else {
+    for (const char* name : {"data", "db"}) {
+      if (is_directory(unpacked / name)) replacement.CopyInto(unpacked / name, source / name);
+    }
+    // The file store takes the part of the archive that bears its name, or else all of it.
+    const fs::path part = unpacked / store.filename();
+    replacement.CopyInto(is_directory(part) ? part : unpacked, store);
+  }
 
   for (const fs::path& file : replacement.Commit()) {
     // The game holds these in memory.
@@ -83,9 +95,8 @@ void ZipData(ZipCallback onUnZipCallBack, bool isLog) {
   const fs::path staging = folder / "waitzipfolder";
   const fs::path archive = folder / (isLog ? CosConst::putlogFileName : CosConst::putdataFileName);
   try {
-    const std::optional<CosArgsConfig>& config = CosMgr::Instance().cosArgsConfig();
-    if (!config) throw std::logic_error("Cos 还未 初始化!");
-    Stage(isLog ? SavePaths::SdkFolder() / "CrashLog" : fs::path(config->dataPath), staging);
+    const fs::path save = SaveFolder();
+    Stage(isLog ? PackedFolder(SavePaths::SdkFolder() / "CrashLog") : save, staging);
   } catch (const std::exception& error) {
     Log::w("CosZipUtil", error.what());
     Discard(staging);
@@ -114,10 +125,11 @@ void TestZipFile(const fs::path& zipPath, ZipCallback CallBack) {
 void UnZipData(UnZipCallback onUnZipCallBack, bool moveData) {
   const UnZipCallback done = onUnZipCallBack ? std::move(onUnZipCallBack) : [](bool, const std::string&) {};
   const fs::path archive = CosConst::downlocalDir() / CosConst::localFileName;
-  const fs::path unpacked = CosConst::downlocalDir() / "temp";
+  const fs::path unpacked = SavePaths::CloudUnpackFolder();
   Discard(unpacked);  // or the files of an earlier archive would be restored with this one
   ZipHelper::AsyncUnZip(archive, unpacked, [=](bool ok, const std::string& error) {
     if (!ok) {
+      Discard(unpacked);
       if (!error.empty()) CosAnalytics::CosExc("UnZipData", error);
       return done(false, error);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/files/file_util.h"
+#include "sdk/cloud/cos_const.h"
 
 /// The places that archives are made from and restored to.
 namespace Z_SDK::SavePaths {
@@ -12,5 +13,9 @@ inline std::filesystem::path DataFolder() { return FileUtil::PersistentDataPath(
 /// The service layer's state: the user record, the key-value store and the crash logs.
 inline std::filesystem::path SdkFolder() { return DataFolder() / "zelvik"; }
 inline std::filesystem::path UserRecord() { return SdkFolder() / "zelvik.data"; }
+
+// Where the archives of the two restores are unpacked, before their files take their places.
+inline std::filesystem::path BackupUnpackFolder() { return DataFolder() / "zip" / "restoring"; }
+inline std::filesystem::path CloudUnpackFolder() { return CosConst::downlocalDir() / "temp"; }
 
 }  // namespace Z_SDK::SavePaths

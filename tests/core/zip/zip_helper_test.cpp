@@ -1,5 +1,6 @@
 #include "core/zip/zip_helper.h"
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -146,6 +147,60 @@ TEST_F(ZipTest, NeverWritesThroughALink) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is a link")));
   EXPECT_EQ(Read("elsewhere"), (Files{{"victim", "old"}}));
   EXPECT_EQ(ReadWholeFile(temp / "out/file"), "new");
+}
+
+TEST_F(ZipTest, PacksNoLinkButSaysSo) {
+  Write("in", {{"own", "mine"}});
+  Write("elsewhere", {{"secret", "theirs"}});
+  InTemp("ln -s ../elsewhere/secret in/file && ln -s ../elsewhere in/folder && ln -s nowhere in/dangling");
+
+  ASSERT_TRUE(Zip(temp / "in", archive));
+  EXPECT_EQ(InTemp("unzip -Z1 a.zip"), "own\n");
+  const auto skipped = std::ranges::count_if(
+      LogLines(), [](const std::string& line) { return line.ends_with(" is a link, and is not packed"); });
+  EXPECT_EQ(skipped, 3);
+}
+
+/// Unpacking is bounded by the entries' sizes and number, by the bytes written and by the free space.
+TEST_F(ZipTest, RefusesAnArchiveThatWouldUnpackToTooMuch) {
+  const auto refused = [&](const std::string& why) {
+    Write("out", {{"old", "kept"}});
+    EXPECT_FALSE(UnZip()) << why;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(why)));
+    EXPECT_EQ(Read("out"), (Files{{"old", "kept"}}));
+    fs::remove_all(temp / "out");
+  };
+  // 100 MB of zeros in 100 KB.
+  InTemp("head -c 100000000 /dev/zero | zip -q a.zip -");
+  ASSERT_LT(fs::file_size(archive), 200'000u);
+  refused("would unpack to more than the 67108864 bytes allowed");
+
+  RestartWithSettings(R"({"Archives": {"maxUnpackedBytes": 1000, "maxEntries": 3}})");
+  Write("in", {{"a", std::string(500, 'a')}, {"b", std::string(500, 'b')}, {"c", ""}});
+  InTemp("rm a.zip && cd in && zip -q ../a.zip a b c");
+  EXPECT_TRUE(UnZip());
+  fs::remove_all(temp / "out");
+  Write("in", {{"c", "c"}});
+  InTemp("rm a.zip && cd in && zip -q ../a.zip a b c");
+  refused("would unpack to more than the 1000 bytes allowed");
+  Write("in", {{"c", ""}, {"d", ""}});
+  InTemp("rm a.zip && cd in && zip -q ../a.zip a b c d");
+  refused("holds 4 entries, more than the 3 allowed");
+
+  // An entry that says it holds 100 bytes, and holds 900.
+  Write("in", {{"a", std::string(900, 'a')}});
+  InTemp("rm a.zip && cd in && zip -q ../a.zip a");
+  Patch(std::string("\x84\x03\0\0", 4), std::string("\x64\0\0\0", 4));
+  refused("holds more than its entry declares");
+
+  // Entries that say they hold 4 GB each, and together more than the free space.
+  RestartWithSettings(R"({"Archives": {"maxUnpackedBytes": 4611686018427387904}})");
+  const std::uintmax_t count = fs::space(temp.path()).available / 0xFFFF'FFF0u + 1;
+  Write("in", {{"a", std::string(900, 'a')}});
+  InTemp("rm a.zip && cd in && for n in $(seq " + std::to_string(count) +
+         "); do cp a $n; done && zip -q ../a.zip *");
+  Patch(std::string("\x84\x03\0\0", 4), std::string("\xf0\xff\xff\xff", 4));
+  refused("are free");
 }
 
 TEST_F(ZipTest, AWrongChecksumFailsAndLeavesTheOldFile) {

@@ -5,6 +5,7 @@
 #include "core/store/sql_mgr.h"
 #include "core/user/user_data.h"
 #include "engine/storage/preferences.h"
+#include "sdk/cloud/file_replacement.h"
 #include "support/shell.h"
 
 namespace {
@@ -58,6 +59,16 @@ TEST_F(SaveArchive, HoldsTheServiceFolderOrElseTheLooseFiles) {
   EXPECT_EQ(StagedFiles(), (Files{{"x", "x"}}));
 }
 
+TEST_F(SaveArchive, HoldsNoFileThatALinkLeadsTo) {
+  WriteFiles(temp.path(), {{"secret", "not the player's"}});
+  WriteFiles(dataFolder / "zelvik", {{"a", "1"}});
+  create_symlink(temp / "secret", dataFolder / "zelvik/secret");
+  create_directory_symlink(temp.path(), dataFolder / "zelvik/all");
+  ASSERT_TRUE(Zip());
+  EXPECT_EQ(StagedFiles(), (Files{{"a", "1"}}));
+  EXPECT_EQ(TimesLogged("is a link, and is not copied"), 2);
+}
+
 TEST_F(SaveArchive, OneByteOverTheLimitIsRefused) {
   // Noise does not shrink, so the archive grows with it byte for byte.
   const auto zipNoise = [&](std::size_t size) {
@@ -85,14 +96,14 @@ TEST_F(SaveArchive, TheMoveKeepsWhatTheArchiveDoesNotReplace) {
   EXPECT_EQ(Save(), before);
   EXPECT_EQ(FilesIn(dataFolder / "cos_temp/get/temp"), (Files{{"stale", "s"}}));
 
+  // The archive is of the service folder, and each file goes back to where it was packed from.
   Download({{"data/new", "n"}, {"loose", "l"}});
   EXPECT_EQ(UnZip(true), "");
   EXPECT_EQ(Save(), (Files{{"Setting", "mine"},
                            {"preferences.json", "{}"},
                            {"zelvik/data/new", "n"},
                            {"zelvik/db/kept", "k"},
-                           {"data/new", "n"},
-                           {"loose", "l"}}));
+                           {"zelvik/loose", "l"}}));
   EXPECT_FALSE(exists(dataFolder / "cos_temp/get/temp"));
 }
 
@@ -116,11 +127,11 @@ TEST_F(SaveArchive, AfterAFailureTheOldSaveIsWholeAndTheStoreWritesAgain) {
   Frames(2);
   const Files before = Save();
 
-  // The last file cannot be put in place, when all the others are there already.
-  Download({{"Setting", "theirs"}, {"data/new", "n"}, {"db/data.db", "d"}, {"zelvik", "not a folder"}});
+  // The last file cannot be put in place.
+  Download({{"zelvik.data", "theirs"}, {"db/data.db", "d"}, {"data", "not a folder"}});
   EXPECT_THAT(UnZip(true), HasSubstr("is a folder"));
   EXPECT_EQ(Save(), before);
-  EXPECT_FALSE(exists(dataFolder / "data"));
+  EXPECT_FALSE(exists(dataFolder / FileReplacement::kWorkFolder));
 
   resize_file(downloaded, file_size(downloaded) / 2);
   EXPECT_NE(UnZip(true), "");
@@ -152,8 +163,10 @@ TEST_F(SaveArchive, NothingWritesOldStateOverWhatWasRestored) {
   UserData::GetData().AddTotalTime(5);
   EXPECT_EQ(UserData::ParseData()->gameTotalTime, 105);
 
+  // An archive of the loose files, when the service folder is not there to be packed.
+  Boot();
+  Cloud().Init(CosMgr::CosProjectName::other, "missing", CosMgr::CosRegionType::CN);
   Preferences::SetInt("Mission", 9);
-  KvDataConfig::Instance().fileSavePath.clear();
   Download({{"preferences.json", R"({"Mission":3})"}, {"Setting", "restored"}});
   EXPECT_EQ(UnZip(true), "");
   EXPECT_EQ(Preferences::GetInt("Mission"), 3);

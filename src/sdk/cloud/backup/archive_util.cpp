@@ -25,9 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kZipFolder = "zip";
-/// Not backed up. The last two are the host's: the backups themselves, and what identifies the installation.
-const std::vector<std::string> kExcludedFolders = {kZipFolder, "anythink_template",
-                                                   "anythink_internal_video_resource", "backups", "internal"};
+/// Not backed up. "backups" and "internal" are the host's: the backups themselves, and what identifies the
+/// installation. The last is a restore under way.
+const std::vector<std::string> kExcludedFolders = {
+    kZipFolder, "anythink_template", "anythink_internal_video_resource",
+    "backups",  "internal",          FileReplacement::kWorkFolder};
 
 struct State {
   NativeObjectPtr androidCall;
@@ -65,7 +67,7 @@ std::string FileNameFor(std::string name) {
 bool MoveIntoPlace(const fs::path& unpacked) {
   try {
     if (fs::is_empty(unpacked)) return false;
-    FileReplacement replacement;
+    FileReplacement replacement(SavePaths::DataFolder());
     replacement.Empty(SavePaths::SdkFolder());
     replacement.CopyInto(unpacked, SavePaths::DataFolder());
     for (const fs::path& file : replacement.Commit()) SealFile(file);
@@ -146,7 +148,7 @@ void RecoverArchiv(const std::string& filePath) {
   const StorePause pause;
   Call("RecoverArchiv", {filePath});
 
-  const fs::path unpacked = SavePaths::DataFolder() / kZipFolder / "restoring";
+  const fs::path unpacked = SavePaths::BackupUnpackFolder();
   const auto discard = [unpacked] {
     std::error_code leftBehind;
     remove_all(unpacked, leftBehind);

@@ -8,7 +8,8 @@
 
 namespace Z_SDK {
 
-/// A short message that floats up and goes by itself.
+/// A short message that floats up and goes by itself. Toasts in a row stand one below the other, a few at
+/// most; one more waits until they have gone, and then starts a new column where the first stood.
 class ZVFloatingToast : public Component {
  public:
   /// Each call makes a new one, and switches the overlay's mask off.
@@ -19,9 +20,15 @@ class ZVFloatingToast : public Component {
   void Start() override;
 
   std::string m_msg;
-  Ref<Node> m_FloatingTrans;  ///< the plate behind the text
+  Ref<Node> m_FloatingTrans;  ///< the plate behind the text; hidden while the toast waits
   Ref<Image> m_FloatingBg;
   Ref<Text> m_FloatingText;
+
+ private:
+  /// Shows it in the column, when there is room. False while it must wait.
+  bool TakePlace();
+
+  int place_ = -1;  ///< in its column, from the top; -1 while it waits
 };
 
 }  // namespace Z_SDK

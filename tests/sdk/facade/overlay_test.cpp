@@ -71,6 +71,40 @@ TEST_F(Overlay, AToastBlocksNothingStaysOnTheScreenAndEndsInAPause) {
   EXPECT_THAT(Toasts(), IsEmpty());
 }
 
+TEST_F(Overlay, ToastsInARowStandApartAndTheOnesThatFindNoRoomWait) {
+  CreateRootTransform();
+  const auto shown = [] {
+    std::vector<Rect> plates;
+    for (const ZVFloatingToast* toast : Scene::Current().root().GetComponentsInChildren<ZVFloatingToast>()) {
+      if (toast->m_FloatingTrans->IsActiveInHierarchy())
+        plates.push_back(toast->m_FloatingTrans->WorldBounds());
+    }
+    return plates;
+  };
+  const auto standApart = [&](std::size_t count) {
+    const std::vector<Rect> plates = shown();
+    EXPECT_EQ(plates.size(), count);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+      EXPECT_GE(plates[i].min.y, 0) << i;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_LT(plates[i].max.y, plates[j].min.y) << j << " over " << i;
+    }
+  };
+  for (const char* message : {"反馈内容不能为空", "须同意才能进入游戏",
+                              "A message that is a good deal too long to fit on "
+                              "one line of the screen, and so must wrap.",
+                              "反馈发送成功", "注销成功", "反馈发送失败"}) {
+    ShowMsg(message);
+    Wait(0.2s);
+  }
+  standApart(4);
+  EXPECT_EQ(Toasts().size(), 6u);
+  Wait(2s);  // the first column has just gone
+  standApart(2);
+  EXPECT_THAT(Toasts(), ElementsAre("注销成功", "反馈发送失败"));
+  Wait(2.4s);
+  EXPECT_THAT(Toasts(), IsEmpty());
+}
+
 TEST_F(Overlay, ThereIsOneLoadingSpinnerWithTheLatestMessage) {
   ZVLoading::Hide();
   ZVLoading::Show("first");

@@ -4,6 +4,7 @@
 
 #include "core/files/file_util.h"
 #include "core/platform/application.h"
+#include "core/threads/loom.h"
 #include "core/threads/workers.h"
 #include "core/zip/zip_helper.h"
 #include "engine/base/log.h"
@@ -21,7 +22,8 @@ RECORD(MailFeedBackAsset) { FIELDS(smtpInfos, mails, isTest, fallbackAccount, te
 
 namespace {
 
-/// Reports share the staging folder, so one made while another is being packed waits for it.
+/// Reports share the staging folder and the attachment, so one made while another is being packed or sent
+/// waits for it.
 struct Packing {
   bool busy = false;
   std::deque<EmailFeedback> waiting;
@@ -57,23 +59,28 @@ void EmailFeedback::Pack() const {
   });
   ZipHelper::AsyncZip(StagingFolder(), attachmentPath, [report = *this](bool zipped) {
     Guarded([&] { FileUtil::DeleteDirectory(StagingFolder(), true); });
-    if (zipped) report.DoSendEmail();
-
-    Packing& packing = RunLocal<Packing>();
-    packing.busy = false;
-    if (packing.waiting.empty()) return;
-    const EmailFeedback next = std::move(packing.waiting.front());
-    packing.waiting.pop_front();
-    next.Pack();
+    if (!zipped || !report.DoSendEmail()) PackNext();
   });
 }
 
-void EmailFeedback::DoSendEmail() const {
-  if (backAsset.mails.empty()) return;
+void EmailFeedback::PackNext() {
+  Packing& packing = RunLocal<Packing>();
+  packing.busy = false;
+  if (packing.waiting.empty()) return;
+  const EmailFeedback next = std::move(packing.waiting.front());
+  packing.waiting.pop_front();
+  next.Pack();
+}
+
+bool EmailFeedback::DoSendEmail() const {
+  if (backAsset.mails.empty()) return false;
   const SendEmailWrapper sender{backAsset.testRecipient, Seconds(backAsset.timeOut),
                                 HttpTransport().extraCaFile()};
-  Workers::Start(
-      [sender, mails = MailForEachAccount()](std::stop_token stop) { sender.SendEmail(mails, stop); });
+  Workers::Start([sender, mails = MailForEachAccount()](std::stop_token stop) {
+    sender.SendEmail(mails, stop);
+    Loom::QueueOnMainThread(PackNext);
+  });
+  return true;
 }
 
 std::vector<EmailFormat> EmailFeedback::MailForEachAccount() const {

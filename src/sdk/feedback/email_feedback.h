@@ -26,8 +26,11 @@ class EmailFeedback {
  private:
   /// Zips the save folder as the attachment, then sends.
   void Pack() const;
-  /// On a thread of its own, which shares nothing with a later report.
-  void DoSendEmail() const;
+  /// Packs the report that waits longest, if any.
+  static void PackNext();
+  /// On a thread of its own, which shares nothing with a later report; once it has ended, the next report is
+  /// packed. False when there is nothing to send.
+  bool DoSendEmail() const;
   std::vector<EmailFormat> MailForEachAccount() const;
 
   MailFeedBackAsset backAsset;

@@ -119,6 +119,23 @@ TEST_F(Mail, ASecondReportWaitsForTheFirstAndBothGoOutWithTheSaveData) {
   EXPECT_EQ(ProgressIn(server.folder() / "mail/data.zip"), "order 7");
 }
 
+TEST_F(Mail, EachReportKeepsItsOwnArchiveWhileItsMailIsTriedWithTheNextAccount) {
+  const TestServer neverGreets(std::vector{Reply::Silence()});
+  const std::string address = neverGreets.Host();
+  Send({{"smtpInfos", {Account({{"Port", address.substr(address.find(':') + 1)}}), Account()}},
+        {"timeOut", 0.5}});
+  WriteFileAtomically(dataFolder / "zelvik/data/progress", "order 8");
+  EmailFeedback::Send("QQ:12345", "still stuck");
+
+  ASSERT_TRUE(StepUntil([&] { return TimesLogged("邮件发送成功") == 2; }));
+  std::map<bool, std::string> progressByReport;
+  for (const Json& mail : Mails()) {
+    const bool later = mail.at("text").get<std::string>().find("still stuck") != std::string::npos;
+    progressByReport[later] = ProgressIn(server.folder() / mail.at("attachments").at(0).get<std::string>());
+  }
+  EXPECT_THAT(progressByReport, ElementsAre(Pair(false, "order 7"), Pair(true, "order 8")));
+}
+
 TEST_F(Mail, WithoutRecipientsOrRecordNothingIsSent) {
   Send(nullptr);
   EXPECT_FALSE(exists(dataFolder / "email"));

@@ -3,6 +3,7 @@
 import asyncio
 import email
 import email.policy
+import hashlib
 import logging
 import pathlib
 import ssl
@@ -32,11 +33,18 @@ def handle(request, server):
 
 
 def keep(message, notes, folder):
+    """Each attachment lies in mail/ under its own name, the last one of that name, and under its digest, which
+    the notes give."""
     notes["headers"] = {name: str(value) for name, value in message.items()}
     notes["text"] = message.get_body(("plain",)).get_content()
+    notes["attachments"] = []
     for part in message.iter_attachments():
         (folder / "mail").mkdir(exist_ok=True)
-        (folder / "mail" / pathlib.Path(part.get_filename()).name).write_bytes(part.get_content())
+        content = part.get_content()
+        (folder / "mail" / pathlib.Path(part.get_filename()).name).write_bytes(content)
+        kept = pathlib.Path("mail") / hashlib.sha256(content).hexdigest()
+        (folder / kept).write_bytes(content)
+        notes["attachments"].append(str(kept))
 
 
 class Mailbox:

@@ -1,7 +1,6 @@
 #include "core/user/user_data.h"
 
 #include <deque>
-#include <filesystem>
 
 #include "core/crypto/aes.h"
 #include "core/crypto/base64.h"
@@ -94,6 +93,15 @@ void UserData::Save() const {
   } catch (const std::exception& error) {
     LogWarning(std::string("The user record was not saved: ") + error.what());
   }
+}
+
+void UserData::LeaveIdentityOut(const std::filesystem::path& copy) {
+  std::optional<UserData> record;
+  Guarded([&] { record = Decode(ReadWholeFile(copy)); });
+  if (!record) return std::filesystem::remove(copy), void();
+  record->idName.clear();
+  record->idNumber.clear();
+  WriteFileAtomically(copy, Encode(*record));
 }
 
 void UserData::SetTkId(std::string value) { Change(*this, tkId, std::move(value)); }

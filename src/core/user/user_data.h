@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct UserData {
 
   /// A failure is a warning.
   void Save() const;
+  /// Rewrites a copy of the record file, on its way off the device, without the verified name and ID
+  /// number. A copy that cannot be read is removed, since nothing says what it holds.
+  static void LeaveIdentityOut(const std::filesystem::path& copy);
 
   void SetTkId(std::string value);
   void SetIDName(std::string value);

@@ -36,11 +36,17 @@ bool IsUserRecord(const std::filesystem::path& file) {
 /// In one step on the main thread, so that the play-time counter cannot write the old record over it.
 CosRet AdoptUserRecord(const std::filesystem::path& downloaded) {
   if (!IsUserRecord(downloaded)) return {-1, "The downloaded user record is unreadable"};
+  const UserData local = UserData::GetData();
   std::error_code error;
   create_directories(SavePaths::SdkFolder(), error);
   rename(downloaded, SavePaths::UserRecord(), error);
   if (error) return {-1, error.message()};
-  UserData::GetData(/*reload=*/true);
+  // Uploads leave the verified identity out; it stays with the device.
+  UserData& adopted = UserData::GetData(/*reload=*/true);
+  if (adopted.idNumber.empty() && !local.idNumber.empty()) {
+    adopted.SetIDName(local.idName);
+    adopted.SetIDNumber(local.idNumber);
+  }
   return {};
 }
 

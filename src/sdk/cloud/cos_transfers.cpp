@@ -15,6 +15,7 @@
 #include "sdk/cloud/cos_tips.h"
 #include "sdk/cloud/cos_token.h"
 #include "sdk/cloud/cos_xml_factory.h"
+#include "sdk/cloud/upload_copy.h"
 
 namespace Z_SDK {
 namespace {
@@ -162,10 +163,14 @@ void CosGetData::GetData_Xml(const CosXml& client, const CosArgs& args, CosCallb
 }
 
 void CosPutData::PutObject(const CosArgs& args, CosCallback putAction) {
-  if (std::error_code missing; args.type == CosArgs::Type::User && !exists(args.updateFilePath, missing)) {
-    UserData::GetData().SetTkId(Tools::GetTkID());  // which saves the record
+  CosArgs upload = args;
+  if (args.type == CosArgs::Type::User) {
+    if (std::error_code missing; !exists(args.updateFilePath, missing)) {
+      UserData::GetData().SetTkId(Tools::GetTkID());  // which saves the record
+    }
+    upload.updateFilePath = UploadCopy::StageUserRecord(args.updateFilePath);
   }
-  WithKey(args, "put", std::move(putAction), CosRet(-1, kNoToken), PutObject_Xml);
+  WithKey(upload, "put", std::move(putAction), CosRet(-1, kNoToken), PutObject_Xml);
 }
 
 void CosPutData::PutObject_Xml(const CosXml& client, const CosArgs& args, CosCallback putAction) {

@@ -12,6 +12,7 @@
 #include "sdk/cloud/file_replacement.h"
 #include "sdk/cloud/save_paths.h"
 #include "sdk/cloud/store_pause.h"
+#include "sdk/cloud/upload_copy.h"
 
 namespace Z_SDK::CosZipUtil {
 namespace {
@@ -43,6 +44,7 @@ void Stage(const fs::path& source, const fs::path& staging) {
   remove_all(staging);
   // The data folder's own folders include the staging folder.
   FileUtil::CopyFolder(source, staging, !equivalent(source, SavePaths::DataFolder()));
+  UploadCopy::LeaveIdentityOut(staging);
 }
 
 void MoveIntoPlace(const fs::path& unpacked) {

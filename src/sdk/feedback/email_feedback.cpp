@@ -11,6 +11,7 @@
 #include "engine/base/run_local.h"
 #include "engine/net/http_transport.h"
 #include "engine/reflect/declare.h"
+#include "sdk/cloud/upload_copy.h"
 #include "sdk/config/record_lookup.h"
 #include "sdk/feedback/report_fields.h"
 #include "sdk/feedback/send_email_wrapper.h"
@@ -57,6 +58,14 @@ void EmailFeedback::Pack() const {
     std::filesystem::create_directories(StagingFolder());
     FileUtil::CopyFolder(FileUtil::PersistentDataPath() + "/zelvik", StagingFolder(), true);
   });
+  try {
+    UploadCopy::LeaveIdentityOut(StagingFolder());
+  } catch (const std::exception& error) {
+    LogWarning(std::string("The mail goes without save data: ") + error.what());
+    std::error_code unused;
+    std::filesystem::remove_all(StagingFolder(), unused);
+    std::filesystem::create_directories(StagingFolder(), unused);
+  }
   ZipHelper::AsyncZip(StagingFolder(), attachmentPath, [report = *this](bool zipped) {
     Guarded([&] { FileUtil::DeleteDirectory(StagingFolder(), true); });
     if (!zipped || !report.DoSendEmail()) PackNext();

@@ -51,6 +51,11 @@ bool IsAuthenticationSuc() { return Preferences::HasKey(kVerifiedKey); }
 
 void SavePi(const std::string& pi) { Preferences::SetString(kPiKey, pi); }
 
+const std::vector<std::string>& IdentityKeys() {
+  static const std::vector<std::string> keys{kNameKey, kIdNumberKey, kPiKey};
+  return keys;
+}
+
 std::string GetName() { return Preferences::GetString(kNameKey); }
 
 std::string GetIDNumber() { return Preferences::GetString(kIdNumberKey); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/namespaces.h"
 
@@ -23,6 +24,9 @@ void SaveAuthenticationSuc();
 bool IsAuthenticationSuc();
 /// `pi`: the real-name service's token for this person.
 void SavePi(const std::string& pi);
+
+/// The preferences that name the player, which no upload carries.
+const std::vector<std::string>& IdentityKeys();
 
 // Empty while none is stored.
 std::string GetName();

@@ -1,7 +1,9 @@
 #include "cloud_test.h"
 #include "core/clock/get_server_time.h"
+#include "core/json/json_util.h"
 #include "core/tools/device_tools.h"
 #include "core/user/user_data.h"
+#include "engine/storage/preferences.h"
 #include "sdk/cloud/cos_token.h"
 #include "sdk/cloud/cos_transfers.h"
 #include "sdk/cloud/cos_xml_factory.h"
@@ -152,6 +154,38 @@ TEST_F(Transfers, AFailedDownloadLeavesTheLocalFileAsItWas) {
     EXPECT_EQ(reports.size(), !report.empty());
     EXPECT_THAT(reports, Each(StartsWith(report)));
   }
+}
+
+TEST_F(Transfers, NoUploadNamesThePlayerAndTheDeviceKeepsWhoHeIs) {
+  UserData& user = UserData::GetData();
+  user.SetTkId("t9");
+  user.SetIDName("张三");
+  user.SetIDNumber("11010519491231002X");
+  const auto identity = [](const std::string& record) {
+    const UserData read = JsonUtil::FromJson<UserData>(record, "", UserData::RecordKey()).value();
+    return std::tuple(read.tkId, read.idName, read.idNumber);
+  };
+  const auto unnamed = std::tuple("t9", "", "");
+
+  ASSERT_TRUE(Zip());
+  ASSERT_TRUE(Put("t9").ok);
+  EXPECT_EQ(identity(Shell("unzip -p " + staged.string() + " zelvik.data")), unnamed);
+  Cloud().PutUser();
+  const std::string object = "saves-cn-1250000000/user/" + Tools::GetTkID() + ".txt";
+  ASSERT_TRUE(StepUntil([&] { return Objects().contains(object); }));
+  EXPECT_EQ(identity(Objects().at(object)), unnamed);
+  EXPECT_TRUE(Await([](auto done) { Cloud().GetUser(done); }).ok);
+  EXPECT_EQ(identity(ReadWholeFile(dataFolder / "zelvik/zelvik.data")),
+            std::tuple("t9", "张三", "11010519491231002X"));
+
+  // Without the service layer's folder the archive holds the data folder's own files.
+  remove_all(dataFolder / "zelvik");
+  Preferences::SetString("AuthenticationPi", "pi-of-zhang");
+  Preferences::SetInt("Gold", 3);
+  ASSERT_TRUE(Zip());
+  const Json shared = Json::parse(Shell("unzip -p " + staged.string() + " preferences.json"));
+  EXPECT_EQ(shared, Json({{"Gold", 3}}));
+  EXPECT_EQ(Preferences::GetString("AuthenticationPi"), "pi-of-zhang");
 }
 
 TEST_F(Transfers, FailedUploadsAndQuestionsSayWhy) {

@@ -115,6 +115,30 @@ TEST_F(Feedback, WhenBothFailAMailCarriesTheSaveDataAndNoSecretIsLogged) {
   }
 }
 
+TEST_F(Feedback, NeitherTheLinkedArchiveNorTheMailNamesThePlayer) {
+  Connect("GooglePlay");
+  UserData& user = UserData::GetData();
+  user.SetTkId("t9");
+  user.SetIDName("张三");
+  user.SetIDNumber("11010519491231002X");
+
+  FillInAndSend("ann@example.com", "stuck");
+  ASSERT_TRUE(AwaitToast("send successfully"));
+  ProgressBehind(server.Requests(kFirst).at(0).at("link"));
+  server.Configure(R"({"faults": {"/robot": {"status": 500}, "/open-apis": {"status": 503}}})");
+  FillInAndSend("ann@example.com", "stuck again");
+  ASSERT_TRUE(AwaitLog("邮件发送成功"));
+
+  for (const std::filesystem::path& archive : {temp / "linked.zip", server.folder() / "mail/data.zip"}) {
+    SCOPED_TRACE(archive);
+    const std::optional<UserData> shared = RecordIn(archive);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(std::tuple(shared->tkId, shared->idName, shared->idNumber), std::tuple("t9", "", ""));
+  }
+  const UserData kept = UserData::ParseData().value();
+  EXPECT_EQ(std::tuple(kept.idName, kept.idNumber), std::tuple("张三", "11010519491231002X"));
+}
+
 TEST_F(Feedback, OnlyTheIntegerZeroWithinTheTimeLimitIsSuccess) {
   const std::pair<Reply, bool> cases[] = {
       {{.body = R"({"errcode": 0})"}, true},

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/json/json_util.h"
 #include "core/threads/loom.h"
+#include "core/user/user_data.h"
 #include "engine/storage/files.h"
 #include "sdk/overlay/overlay.h"
 #include "support/dev_server.h"
@@ -24,6 +26,10 @@ class ReportTest : public SdkTest {
 
   static std::string ProgressIn(const std::filesystem::path& archive) {
     return Shell("unzip -p " + archive.string() + " data/progress");
+  }
+  static std::optional<Zelvik::UserData> RecordIn(const std::filesystem::path& archive) {
+    return Zelvik::JsonUtil::FromJson<Zelvik::UserData>(
+        Shell("unzip -p " + archive.string() + " zelvik.data"), "", Zelvik::UserData::RecordKey());
   }
   std::vector<engine::Json> Mails() const { return server.Requests("/mail/message"); }
   [[nodiscard]] bool AwaitToast(const std::string& text) {

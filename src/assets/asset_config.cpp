@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/json/packaged_record.h"
 #include "core/text/conversions.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -10,6 +11,9 @@
 namespace Zelvik {
 
 AssetConfig& AssetConfig::Current() { return RunLocal<AssetConfig>(); }
+
+AssetConfig::AssetConfig()
+    : cdnUrl_AppRemote(LoadPackagedRecord<TextMap>("AssetConfig")["cdnUrl_AppRemote"]) {}
 
 void AssetConfig::Parse() {
   constexpr std::size_t kDigestLength = 32;

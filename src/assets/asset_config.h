@@ -20,13 +20,16 @@ struct ABConfig {
 struct AssetConfig {
   static AssetConfig& Current();
 
+  /// Takes the content server from the settings record "AssetConfig".
+  AssetConfig();
+
   /// Reads the manifest "abmd5", which only the download kinds have. Malformed entries are skipped.
   static void Parse();
   /// A bundle that the manifest does not list is a file of its own name.
   static const ABConfig& GetAbConfig(const std::string& abName);
 
   AssetRequestEnum requestType = AssetRequestEnum::Builtin;
-  std::string cdnUrl_AppRemote;
+  std::string cdnUrl_AppRemote;  ///< the address below which the download kinds find "StreamingAssets"
   /// Switches the loader's information lines on.
   bool ShowLog = false;
   bool IsWebGLEditorLocalRes = false;

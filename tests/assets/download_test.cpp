@@ -5,6 +5,7 @@
 #include "core/zip/archive.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/resources.h"
+#include "engine/json/json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/app_test.h"
@@ -29,12 +30,14 @@ class DownloadTest : public AppTest {
     return ReadWholeFile(temp / "bundle");
   }
 
-  /// A new run whose manifest describes `listed` as the bundle "notes"; without it there is no manifest.
+  /// A new run whose manifest describes `listed` as the bundle "notes"; without it there is no manifest. The
+  /// player's settings name the `server`.
   void Launch(AssetRequestEnum kind, const std::string& server, const std::string& listed = {}) {
-    app.emplace(host, AppFolders{dataFolder, shipped});
+    const fs::path settings = temp / "settings.json";
+    WriteFileAtomically(settings, Json{{"AssetConfig", {{"cdnUrl_AppRemote", server}}}}.dump());
+    app.emplace(host, AppFolders{dataFolder, shipped, settings});
     if (!listed.empty()) Resources::Override("abmd5", "notes_" + Md5Hex(listed));
     AssetConfig::Current().requestType = kind;
-    AssetConfig::Current().cdnUrl_AppRemote = server;
     Asset::OnShowResLoad() = [this](bool) { ++shown; };
     Asset::Init();
     Frames(5);

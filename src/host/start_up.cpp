@@ -4,6 +4,7 @@
 #include "core/threads/main_thread_dispatcher.h"
 #include "host/adverts/house_network.h"
 #include "host/native/native_classes.h"
+#include "host/settings_check.h"
 #include "sdk/ads/max/max_ad_sdk.h"
 #include "sdk/ads/native_call_back.h"
 #include "sdk/cloud/interrupted_restore.h"
@@ -22,6 +23,7 @@ engine::StartUp GameStartUp() {
   engine::StartUp startUp;
   startUp.beforeFirstScene = {
       Z_SDK::FinishInterruptedRestore,  // first, since the others may read a save
+      WarnOfUnknownSettings,            // before anything reads them
       RegisterNativeClasses,
       HouseNetwork::Install,
       Z_SDK::ZSDK::FillToolboxHooks,

@@ -16,6 +16,7 @@ namespace {
 
 struct Store {
   BundlePtr bundle;
+  Json settings = Json::object();
   std::map<std::string, std::optional<std::string>, std::less<>> overrides;
 };
 
@@ -58,7 +59,8 @@ void Open(const std::filesystem::path& bundle, const std::filesystem::path& sett
     store.bundle->Mount();
   }
   if (settings.empty()) return;
-  const Json overlay = ReadSettings(settings);
+  Json& overlay = RunLocal<Store>().settings;
+  overlay = ReadSettings(settings);
   for (const auto& [name, setting] : overlay.items()) Override(name, Overlaid(name, setting));
 }
 
@@ -71,9 +73,15 @@ FontPtr LoadFont(std::string_view name) { return Load<Font>(name); }
 std::optional<std::string> LoadText(std::string_view name) {
   const auto& overrides = RunLocal<Store>().overrides;
   if (const auto found = overrides.find(name); found != overrides.end()) return found->second;
+  return LoadPackagedText(name);
+}
+
+std::optional<std::string> LoadPackagedText(std::string_view name) {
   const TextAssetPtr asset = Load<TextAsset>(name);
   return asset ? std::optional(asset->text) : std::nullopt;
 }
+
+const Json& Settings() { return RunLocal<Store>().settings; }
 
 void Override(const std::string& name, std::optional<std::string> text) {
   RunLocal<Store>().overrides[name] = std::move(text);

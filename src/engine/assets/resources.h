@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/assets/asset_fwd.h"
+#include "engine/json/json_fwd.h"
 
 /// What is packaged with the application and there from the start: the bundle "resources".
 namespace engine::Resources {
@@ -23,6 +24,10 @@ TemplatePtr LoadTemplate(std::string_view name);
 SpritePtr LoadSprite(std::string_view name);
 FontPtr LoadFont(std::string_view name);
 std::optional<std::string> LoadText(std::string_view name);
+/// The text as packaged, without the settings file.
+std::optional<std::string> LoadPackagedText(std::string_view name);
+/// The settings file's object, as it was read; empty without one.
+const Json& Settings();
 
 /// Takes the place of a packaged text from now on; nothing makes it count as missing.
 void Override(const std::string& name, std::optional<std::string> text);

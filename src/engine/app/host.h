@@ -22,6 +22,9 @@ struct DeviceInfo {
   std::string uniqueId;
 };
 
+/// How much of the machine loading in the background may take from the frames.
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+
 /// All that the engine needs of the machine.
 class Host {
  public:
@@ -30,6 +33,9 @@ class Host {
   /// Waits until the next frame is due, appends what happened meanwhile and gives the seconds that passed.
   virtual float NextFrame(std::vector<InputEvent>& events) = 0;
   virtual void SetFrameRate(int framesPerSecond) = 0;
+  /// Whether frames go on while the application is in the background; at first they do not.
+  virtual void SetRunInBackground(bool run) = 0;
+  virtual void SetBackgroundLoadingPriority(ThreadPriority priority) = 0;
   // The two clocks may be read from any thread.
   virtual double SecondsSinceLaunch() const = 0;
   virtual std::chrono::system_clock::time_point WallClock() const = 0;

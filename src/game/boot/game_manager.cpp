@@ -36,7 +36,10 @@ Node& BootObject() { return GameManager::Instance().node(); }
 
 void GameManager::OnCreate() {
   RunLocal<Ref<GameManager>>() = this;
-  App::Current().host().SetFrameRate(60);
+  Host& host = App::Current().host();
+  host.SetFrameRate(60);
+  host.SetBackgroundLoadingPriority(ThreadPriority::High);
+  host.SetRunInBackground(true);
   GameDataManager::m_Platform() = m_Platform;
   Z_SDK::Authentication_Flow::Init([this] { ShowLogo(); });
 }

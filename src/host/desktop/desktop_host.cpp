@@ -16,6 +16,7 @@ using namespace std::chrono_literals;
 
 constexpr int kUsualFrameRate = 60;
 constexpr auto kMinimisedFrameLength = 100ms;
+constexpr int kSignalCheckMilliseconds = 250;
 /// Loading takes several frames, and the player waits for all of them.
 constexpr auto kLoadingFrameLength = 1ms;
 
@@ -29,8 +30,14 @@ std::uint64_t FreshSeed() {
 DesktopHost::DesktopHost() : device_(DescribeDevice()), seed_(FreshSeed()) { SetFrameRate(kUsualFrameRate); }
 
 float DesktopHost::NextFrame(std::vector<InputEvent>& events) {
-  SleepUntilDue();
+  minimised_ && !runsInBackground_ ? WaitInBackground(events) : SleepUntilDue();
   browser_.Reap();
+  TakeEvents(events);
+  const Clock::time_point now = Clock::now();
+  return std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count();
+}
+
+void DesktopHost::TakeEvents(std::vector<InputEvent>& events) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) {
       events.push_back({InputEvent::Kind::Quit});
@@ -40,8 +47,6 @@ float DesktopHost::NextFrame(std::vector<InputEvent>& events) {
       events.push_back(std::move(*input));
     }
   }
-  const Clock::time_point now = Clock::now();
-  return std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count();
 }
 
 void DesktopHost::SleepUntilDue() {
@@ -50,6 +55,19 @@ void DesktopHost::SleepUntilDue() {
   Clock::duration length = minimised_ ? kMinimisedFrameLength : frameLength_;
   if (!window_->HasAppeared()) length = kLoadingFrameLength;
   due_ = std::max(due_ + length, Clock::now());
+}
+
+void DesktopHost::WaitInBackground(std::vector<InputEvent>& events) {
+  const auto quits = [&] {
+    return std::ranges::any_of(events,
+                               [](const InputEvent& event) { return event.kind == InputEvent::Kind::Quit; });
+  };
+  while (minimised_ && !quits()) {
+    // SDL turns a signal that another thread caught into a request to quit only as it looks for events.
+    SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
+    TakeEvents(events);
+  }
+  due_ = Clock::now();
 }
 
 void DesktopHost::HandleWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {

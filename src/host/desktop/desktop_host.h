@@ -19,6 +19,10 @@ class DesktopHost final : public engine::Host {
 
   float NextFrame(std::vector<engine::InputEvent>& events) override;
   void SetFrameRate(int framesPerSecond) override;
+  /// Without it, a minimised window gets no frames until it is shown again.
+  void SetRunInBackground(bool run) override { runsInBackground_ = run; }
+  /// Has no counterpart here: bundles open on threads of their own, which are not held back for the frames.
+  void SetBackgroundLoadingPriority(engine::ThreadPriority) override {}
   double SecondsSinceLaunch() const override;
   std::chrono::system_clock::time_point WallClock() const override;
   std::uint64_t RandomSeed() const override { return seed_; }
@@ -41,6 +45,9 @@ class DesktopHost final : public engine::Host {
   using Clock = std::chrono::steady_clock;
 
   void SleepUntilDue();
+  void TakeEvents(std::vector<engine::InputEvent>& events);
+  /// No frame until the window is shown again or asked to quit; what comes meanwhile goes with that frame.
+  void WaitInBackground(std::vector<engine::InputEvent>& events);
   void HandleWindowEvent(const SDL_WindowEvent& event, std::vector<engine::InputEvent>& events);
   void SetMinimised(bool minimised, std::vector<engine::InputEvent>& events);
 
@@ -53,6 +60,7 @@ class DesktopHost final : public engine::Host {
   Clock::duration frameLength_{};
   Clock::time_point lastFrame_ = launchedAt_, due_ = launchedAt_;
   bool minimised_ = false;
+  bool runsInBackground_ = false;
   bool needsRepaint_ = true;
   bool wantsRelaunch_ = false;
 };

@@ -33,9 +33,14 @@ class HeadlessHost : public engine::Host {
   std::string clipboard;
   bool wantsRelaunch = false;
   int framesPresented = 0;
+  // What the application asked for. Its frames are the caller's, in the background too.
+  bool runsInBackground = false;
+  engine::ThreadPriority loadingPriority = engine::ThreadPriority::BelowNormal;
 
   float NextFrame(std::vector<engine::InputEvent>& events) override;
   void SetFrameRate(int) override {}
+  void SetRunInBackground(bool run) override { runsInBackground = run; }
+  void SetBackgroundLoadingPriority(engine::ThreadPriority priority) override { loadingPriority = priority; }
   double SecondsSinceLaunch() const override { return static_cast<double>(frames_) / kFrameRate; }
   std::chrono::system_clock::time_point WallClock() const override;
   std::uint64_t RandomSeed() const override { return seed; }

@@ -14,6 +14,11 @@ struct Offer {
 };
 RECORD(Offer) { FIELDS(gold); }
 
+TEST_F(GameTest, TheBootAsksToLoadWithHighPriorityAndToRunInTheBackground) {
+  EXPECT_EQ(host.loadingPriority, engine::ThreadPriority::High);
+  EXPECT_TRUE(host.runsInBackground);
+}
+
 TEST_F(GameTest, AnAssetOperationEndsInALaterFrameWithItsAsset) {
   LoadAssetOperation<Sprite> load(Asset::GetAssetBundle("textures"), "order");
   EXPECT_FALSE(load.IsDown());

@@ -59,14 +59,23 @@ TEST_F(DesktopHostTest, KeysTextPasteWheelAndLanguageArrive) {
   ExpectReports("start de\ntext a\ntext Paket 包裹\nwheel down\nescape\n");
 }
 
-TEST_F(DesktopHostTest, MinimisingIsGoingToTheBackground) {
-  Launch("window_demo");
-  AwaitColor(kYellowButton);
-  Xdotool({"windowunmap", "%1"});
-  ExpectReports("start en\nbackground\n");
-  Xdotool({"windowmap", "--sync", "%1"});
-  ExpectReports("start en\nbackground\nforeground\n");
-  AwaitColor(kYellowButton);
+TEST_F(DesktopHostTest, MinimisingIsGoingToTheBackgroundWhereFramesGoOnOnlyWhenAsked) {
+  for (const bool runs : {false, true}) {
+    Launch("window_demo",
+           runs ? std::vector<std::string>{"--run-in-background"} : std::vector<std::string>{});
+    AwaitColor(kYellowButton);
+    Xdotool({"windowunmap", "%1"});
+    if (runs) {
+      ExpectReports("start en\nbackground\nframes in the background\n");
+    } else {
+      ExpectReports("start en\nbackground\n");
+      Xdotool({"sleep", "0.5"});  // five frames' time in the background, had they gone on
+    }
+    Xdotool({"windowmap", "--sync", "%1"});
+    ExpectReports(runs ? "start en\nbackground\nframes in the background\nforeground\n"
+                       : "start en\nbackground\nforeground\n");
+    AwaitColor(kYellowButton);
+  }
 }
 
 TEST_F(DesktopHostTest, SignalsQuitCleanly) {

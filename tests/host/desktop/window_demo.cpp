@@ -2,6 +2,7 @@
 // reaches it to its output, a line each.
 
 #include <iostream>
+#include <string_view>
 
 #include "engine/bridge/bridge.h"
 #include "engine/reflect/declare.h"
@@ -35,7 +36,14 @@ class Reporter : public Component {
     if (Input::KeyPressed(Key::Escape)) Report("escape");
   }
 
-  void OnApplicationPause(bool paused) override { Report(paused ? "background" : "foreground"); }
+  void LateUpdate() override {
+    if (framesInBackground_ >= 0 && ++framesInBackground_ == 2) Report("frames in the background");
+  }
+
+  void OnApplicationPause(bool paused) override {
+    Report(paused ? "background" : "foreground");
+    framesInBackground_ = paused ? 0 : -1;
+  }
   void OnApplicationQuit() override { Report("quit"); }
 
   void AlertCallBack(const std::string& answer) {
@@ -58,11 +66,17 @@ class Reporter : public Component {
   }
 
   NativeObjectPtr utils_ = Bridge::New("com.zelvik.sdk.AppUtils");
+  int framesInBackground_ = -1;  ///< none while in the foreground
 };
 
 COMPONENT(Reporter, Component) { HANDLERS(AlertCallBack); }
 
-int main() {
-  const auto begin = [] { Node::Create("Z_SDK").AddComponent<Reporter>(); };
+/// With "--run-in-background", frames go on while the window is minimised.
+int main(int argc, char** argv) {
+  const bool runs = argc > 1 && std::string_view(argv[1]) == "--run-in-background";
+  const auto begin = [runs] {
+    App::Current().host().SetRunInBackground(runs);
+    Node::Create("Z_SDK").AddComponent<Reporter>();
+  };
   return host::Launch({}, {.beforeFirstScene = {host::RegisterNativeClasses, begin}});
 }

@@ -35,8 +35,10 @@ std::vector<std::string> SdkTest::Alerts() {
 void SdkTest::AnswerAlert(int button) {
   Frames(30);  // it springs open
   const auto alerts = AllInScene<host::NativeDialog>();
-  ASSERT_FALSE(alerts.empty()) << "no alert is open";
-  Tap(button == 1 ? alerts.back()->FirstButton : alerts.back()->SecondButton);
+  const auto shown =
+      std::ranges::find_if(alerts, [](const host::NativeDialog* alert) { return alert->IsLive(); });
+  ASSERT_NE(shown, alerts.end()) << "no alert shows";
+  Tap(button == 1 ? (*shown)->FirstButton : (*shown)->SecondButton);
   Frames();
 }
 

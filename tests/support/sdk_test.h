@@ -14,9 +14,9 @@ class SdkTest : public AppTest {
   /// Starts afresh on the same data folder, with this JSON as the settings file.
   void Boot(const std::string& settings = "{}");
 
-  /// The open native alerts, oldest first, each as "title|message".
+  /// The open native alerts, oldest first, each as "title|message": the one that shows, and those that wait.
   static std::vector<std::string> Alerts();
-  /// Taps a button (1 or 2) of the newest alert, and lets the answer arrive.
+  /// Taps a button (1 or 2) of the alert that shows, and lets the answer arrive.
   void AnswerAlert(int button = 1);
   /// The messages of the overlay's toasts, oldest first.
   static std::vector<std::string> Toasts();

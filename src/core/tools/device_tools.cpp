@@ -1,6 +1,8 @@
 #include "core/tools/device_tools.h"
 
+#include <deque>
 #include <optional>
+#include <utility>
 
 #include "core/clock/calendar.h"
 #include "core/files/file_util.h"
@@ -13,6 +15,7 @@
 #include "engine/app/app.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "engine/json/parse_json.h"
 #include "engine/storage/preferences.h"
 
@@ -23,6 +26,11 @@ struct Caches {
   std::optional<std::string> AppVersion, AppVersionCode, permisions;
   std::string strCfgVersion;
   std::string IOSADFA;
+};
+
+/// The actions of the alerts that wait for their answers, oldest first: the native side shows them in turn.
+struct Unanswered {
+  std::deque<std::pair<Action, Action>> alerts;
 };
 
 AndroidJavaClassMgr& Android() { return AndroidJavaClassMgr::Instance(); }
@@ -122,9 +130,14 @@ int StartCount() { return UserData::GetData().startCount; }
 void ShowNativeAlert(const std::string& sTitle, const std::string& sMsg, const std::string& sOneBtn,
                      const std::string& sTwoBtn, Action btnOneCall, Action btnTwoCall) {
   if (const auto& setHandler = SdkHooks::Instance().setAlertCallBack) {
-    setHandler([btnOneCall, btnTwoCall](const std::string& answer) {
-      // A copy, because an action that opens the next alert replaces this handler.
-      const Action chosen = answer == "1" ? btnOneCall : answer == "2" ? btnTwoCall : nullptr;
+    RunLocal<Unanswered>().alerts.emplace_back(std::move(btnOneCall), std::move(btnTwoCall));
+    setHandler([](const std::string& answer) {
+      auto& alerts = RunLocal<Unanswered>().alerts;
+      if (alerts.empty()) return;
+      // Taken out first, because an action may open the next alert.
+      const auto [one, two] = std::move(alerts.front());
+      alerts.pop_front();
+      const Action& chosen = answer == "1" ? one : answer == "2" ? two : nullptr;
       if (chosen) chosen();
     });
   }

@@ -33,7 +33,8 @@ int GameTotalTime();
 int InstallTime();
 int StartCount();
 
-/// An empty second caption gives one button. Only the newest alert's actions run; either may be empty.
+/// An empty second caption gives one button; either action may be empty. The native side shows alerts one at
+/// a time, in the order asked, so each answer runs the actions of the oldest alert still unanswered.
 void ShowNativeAlert(const std::string& sTitle, const std::string& sMsg, const std::string& sOneBtn,
                      const std::string& sTwoBtn = {}, Action btnOneCall = {}, Action btnTwoCall = {});
 bool IsNotificationOpen();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <random>
 
@@ -35,9 +36,11 @@ namespace {
 constexpr std::uintmax_t kMegabyte = 1 << 20;
 constexpr std::size_t kUuidLength = 36;
 
-/// One of each at most: a new dialog takes the place of the one before.
 struct Dialogs {
-  Ref<NativeDialog> alert, privacy, progress;
+  /// One of each at most: a new one takes the place of the one before.
+  Ref<NativeDialog> privacy, progress;
+  /// Oldest first. Only the first shows; the others wait their turn, as each is answered in turn.
+  std::deque<Ref<NativeDialog>> alerts;
 };
 
 Host& Machine() { return App::Current().host(); }
@@ -87,15 +90,26 @@ void Replace(Ref<NativeDialog>& dialog, const std::string& templateName, NativeD
   dialog = NativeDialog::Show(templateName, std::move(content));
 }
 
+/// Without those that have been answered.
+std::deque<Ref<NativeDialog>>& OpenAlerts() {
+  std::deque<Ref<NativeDialog>>& alerts = RunLocal<Dialogs>().alerts;
+  std::erase_if(alerts, [](const Ref<NativeDialog>& alert) { return !alert || alert->IsDoomed(); });
+  return alerts;
+}
+
 /// (activity, title, message, first button, second button)
 void ShowAlert(const NativeArgs& args) {
   const auto answer = [](int button) {
     Bridge::SendMessage("Z_SDK", "AlertCallBack", std::to_string(button));
+    // The next one shows now, unless the answer has opened one that shows already.
+    const std::deque<Ref<NativeDialog>>& alerts = OpenAlerts();
+    if (!alerts.empty() && !alerts.front()->node().active()) alerts.front()->Appear();
   };
   NativeDialog::Content content{TextAt(args, 1), TextAt(args, 2), TextAt(args, 3), TextAt(args, 4), answer};
   // There must be a way out.
   if (content.firstButton.empty() && content.secondButton.empty()) content.firstButton = "OK";
-  Replace(RunLocal<Dialogs>().alert, "Host/Alert", std::move(content));
+  std::deque<Ref<NativeDialog>>& alerts = OpenAlerts();
+  alerts.emplace_back(&NativeDialog::Show("Host/Alert", std::move(content), alerts.empty()));
 }
 
 /// (title, content, agreement, button)

@@ -29,14 +29,25 @@ void SetCaption(Node& button, const std::string& caption) {
 
 }  // namespace
 
-NativeDialog& NativeDialog::Show(const std::string& templateName, Content content) {
+NativeDialog& NativeDialog::Show(const std::string& templateName, Content content, bool shown) {
   const TemplatePtr look = Resources::LoadTemplate(templateName);
   if (!look) throw NativeError("The packaged resources have no " + templateName);
   Node& node = look->Instantiate();
   node.persistent = true;
   NativeDialog& dialog = *node.GetComponent<NativeDialog>();
   dialog.Fill(std::move(content));
+  if (shown) {
+    dialog.Appear();
+  } else {
+    node.SetActive(false);
+  }
   return dialog;
+}
+
+void NativeDialog::Appear() {
+  node().SetActive(true);
+  Panel->scale = {kOpeningScale, kOpeningScale};
+  tween::Scale(Panel, 1, 0.2s).SetEase(Ease::OutBack).InRealTime();
 }
 
 void NativeDialog::Fill(Content content) {
@@ -49,8 +60,6 @@ void NativeDialog::Fill(Content content) {
 
   const float lacking = Message->PreferredHeight() - Message->node().LocalRect().Size().y;
   Panel->size.y = std::clamp(Panel->size.y + lacking, Panel->size.y, kTallestPanel);
-  Panel->scale = {kOpeningScale, kOpeningScale};
-  tween::Scale(Panel, 1, 0.2s).SetEase(Ease::OutBack).InRealTime();
 }
 
 void NativeDialog::Btn_Answer(int button) {

@@ -18,8 +18,12 @@ class NativeDialog : public engine::Component {
     std::function<void(int)> onAnswer;
   };
 
-  /// Throws a `NativeError` when the packaged resources have no such template.
-  static NativeDialog& Show(const std::string& templateName, Content content);
+  /// Throws a `NativeError` when the packaged resources have no such template. One that is not `shown` stays
+  /// hidden until it is told to appear.
+  static NativeDialog& Show(const std::string& templateName, Content content, bool shown = true);
+
+  /// Springs open.
+  void Appear();
 
   void Btn_Answer(int button);
 

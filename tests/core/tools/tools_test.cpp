@@ -54,7 +54,7 @@ TEST_F(ToolsTest, TheDeviceIdLastsWhileItsCopiesAgree) {
   EXPECT_NE(Tools::GetDeviceID(), second);
 }
 
-TEST_F(ToolsTest, AnAlertsAnswerRunsTheNewestActions) {
+TEST_F(ToolsTest, AnAnswerRunsTheActionsOfTheOldestAlertStillOpen) {
   NativeArgs shown;
   ScriptAppUtils({{"ShowAlert", [&](const NativeArgs& args) {
                      shown = args;
@@ -64,14 +64,16 @@ TEST_F(ToolsTest, AnAlertsAnswerRunsTheNewestActions) {
   SdkHooks::Instance().setAlertCallBack = [&](SdkHooks::AlertHandler handler) { slot = std::move(handler); };
   std::string ran;
   Tools::ShowNativeAlert(
-      "old", "", "", "", [&] { ran += "old"; }, [&] { ran += "old"; });
+      "old", "", "", "", [&] { ran += "old1 "; }, [&] { ran += "old2 "; });
   Tools::ShowNativeAlert("title", "text", "yes", "no", [&] {
-    Tools::ShowNativeAlert("next", "", "", "", {}, [&] { ran += "2"; });
-    ran += "1";
+    Tools::ShowNativeAlert(
+        "next", "", "", "", [&] { ran += "next1 "; }, [&] { ran += "next2 "; });
+    ran += "title1 ";
   });
   EXPECT_THAT(shown, testing::IsSupersetOf({"title", "text", "yes", "no"}));
-  for (const char* answer : {"2", "3", "1", "1", "2"}) slot(answer);
-  EXPECT_EQ(ran, "12");
+  // Another answer closes an alert too, and one that no alert waits for does nothing.
+  for (const char* answer : {"2", "1", "3", "2"}) slot(answer);
+  EXPECT_EQ(ran, "old2 title1 ");
 }
 
 TEST_F(ToolsTest, TheVersionIsAskedOnce) {

@@ -40,20 +40,22 @@ class AppUtilsTest : public AppTest {
   }
 };
 
-TEST_F(AppUtilsTest, TheNewestAlertAnswersOnceByMessageEvenInAPause) {
+TEST_F(AppUtilsTest, AlertsShowInTurnAndEachAnswersOnceByMessageEvenInAPause) {
   const AlertListener& facade = Node::Create("Z_SDK").AddComponent<AlertListener>();
   Time::SetScale(0);
-  for (const char* button : {"FirstButton", "SecondButton"}) {
-    Call("ShowAlert", {Activity(), "Old", "Gone", "A", "B"});
-    Call("ShowAlert", {Activity(), "Leave", "Really?", "Yes", "No"});
+  Call("ShowAlert", {Activity(), "First", "Still here", "A", "B"});
+  Call("ShowAlert", {Activity(), "Leave", "Really?", "Yes", "No"});
+  for (const auto& [shown, button] :
+       {std::pair{std::vector<std::string>{"First", "Still here", "B", "A"}, "SecondButton"},
+        {{"Leave", "Really?", "No", "Yes"}, "FirstButton"}}) {
     Wait(0.5s);
-    EXPECT_THAT(ShownTexts(), ElementsAre("Leave", "Really?", "No", "Yes"));
+    EXPECT_THAT(ShownTexts(), testing::ElementsAreArray(shown));
     Tap({5, 5});
     Tap(Scene::Find(button));
     Frames(2);
-    EXPECT_THAT(ShownTexts(), ElementsAre());
   }
-  EXPECT_THAT(facade.answers, ElementsAre("1", "2"));
+  EXPECT_THAT(ShownTexts(), ElementsAre());
+  EXPECT_THAT(facade.answers, ElementsAre("2", "1"));
 }
 
 TEST_F(AppUtilsTest, ALongMessageGetsATallerPanelThatStaysOnTheScreen) {

@@ -46,6 +46,19 @@ TEST_F(Facade, TheNetworkAlertWaitsForTheCheckThenShowsOnceAndQuits) {
   EXPECT_TRUE(app->IsQuitting());
 }
 
+TEST_F(Facade, AnAlertWaitsForTheOneBeforeAndKeepsItsOwnAnswer) {
+  host.networkReachable = false;
+  ZSDK::Instance().StartNetWorkCheck = true;
+  Tools::ShowNativeAlert("警告", "未配置 A_GDT 相关ID", "确定");
+  ZSDK::CheckAndShowNetworkError();
+  EXPECT_THAT(Alerts(), ElementsAre("警告|未配置 A_GDT 相关ID", StartsWith("Network error")));
+  AnswerAlert();
+  EXPECT_FALSE(app->IsQuitting());
+  EXPECT_THAT(Alerts(), ElementsAre(StartsWith("Network error")));
+  AnswerAlert();
+  EXPECT_TRUE(app->IsQuitting());
+}
+
 TEST_F(Facade, TheNetworkAlertSpeaksTheSystemsLanguage) {
   host.networkReachable = false;
   for (const auto& [language, title] :

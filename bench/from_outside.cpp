@@ -18,8 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kLaunches = 15;
-constexpr auto kUntilTheTitleRests = 10s;
-constexpr auto kWatchedFor = 5s;
+constexpr auto kUntilTheyRest = 15s;
+constexpr auto kWatchedFor = 10s;
 
 /// Watches the middle of the screen, which is black until a window has a picture there.
 class Eye {
@@ -47,7 +47,9 @@ class Eye {
 };
 
 Process& Start(const Program& program, std::list<Process>& running) {
-  return running.emplace_back(std::vector<std::string>{BuiltProgram(program.name)}, program.environment);
+  std::vector<std::string> command{BuiltProgram(program.name)};
+  command.insert(command.end(), program.arguments.begin(), program.arguments.end());
+  return running.emplace_back(command, program.environment);
 }
 
 double TimeFirstFrame(const Program& program, const Eye& eye) {
@@ -61,28 +63,33 @@ double TimeFirstFrame(const Program& program, const Eye& eye) {
 
 }  // namespace
 
-std::vector<Launch> MeasureLaunches(const std::vector<Program>& programs) {
+std::vector<double> TimeFirstFrames(const std::vector<Program>& programs) {
   const Eye eye;
   std::vector<std::vector<double>> times(programs.size());
   for (int round = 0; round < kLaunches; ++round) {
     for (std::size_t i = 0; i < programs.size(); ++i) times[i].push_back(TimeFirstFrame(programs[i], eye));
   }
+  std::vector<double> medians;
+  for (const std::vector<double>& samples : times) medians.push_back(Percentile(samples, 0.5));
+  return medians;
+}
 
+std::vector<Rest> MeasureRest(const std::vector<Program>& programs) {
   std::list<Process> running;
   std::vector<pid_t> ids;
   for (const Program& program : programs) ids.push_back(Start(program, running).id());
-  std::this_thread::sleep_for(kUntilTheTitleRests);
+  std::this_thread::sleep_for(kUntilTheyRest);
   std::vector<double> cpuBefore;
   for (const pid_t id : ids) cpuBefore.push_back(CpuMilliseconds(id));
   const double start = Milliseconds();
   std::this_thread::sleep_for(kWatchedFor);
 
-  std::vector<Launch> launches;
+  std::vector<Rest> rests;
   for (std::size_t i = 0; i < programs.size(); ++i) {
     const double share = (CpuMilliseconds(ids[i]) - cpuBefore[i]) / (Milliseconds() - start);
-    launches.push_back({Percentile(times[i], 0.5), 100 * share, PeakMegabytes(ids[i])});
+    rests.push_back({100 * share, PeakMegabytes(ids[i])});
   }
-  return launches;
+  return rests;
 }
 
 double TimeScripts(const std::vector<std::string>& files) {

@@ -7,6 +7,7 @@
 
 #include "from_inside.h"
 #include "from_outside.h"
+#include "still_screen.h"
 #include "support/x_server.h"
 
 namespace bench {
@@ -34,18 +35,19 @@ std::string In(const Worst& worst, std::string_view value) {
 }
 
 void ReportLaunchAndMemory(const fs::path& walkthroughs) {
-  const std::vector<Launch> launches = MeasureLaunches({
-      {"doorstep"},
-      {"bench_floor"},
-      {"bench_floor", {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
-  });
-  const Launch &game = launches[0], &floor = launches[1], &lean = launches[2];
-  PrintRow("launch to first frame", Ms(game.firstFrameMs),
-           Aim("at most 1.25 floors", game.firstFrameMs <= 1.25 * floor.firstFrameMs), Ms(floor.firstFrameMs),
-           Ms(lean.firstFrameMs));
-  PrintRow("CPU on a still screen (the title)", Percent(game.stillCpuPercent),
-           Aim("under 3%", game.stillCpuPercent < 3), Percent(floor.stillCpuPercent),
-           Percent(lean.stillCpuPercent));
+  const Program title{"doorstep"}, floorProgram{"bench_floor"},
+      leanFloor{"bench_floor", {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
+      pauseWindow{"game_benchmark", {}, {kStillScreen}};
+  const std::vector<double> launches = TimeFirstFrames({title, floorProgram, leanFloor});
+  PrintRow("launch to first frame", Ms(launches[0]),
+           Aim("at most 1.25 floors", launches[0] <= 1.25 * launches[1]), Ms(launches[1]), Ms(launches[2]));
+
+  const std::vector<Rest> rests = MeasureRest({title, floorProgram, leanFloor, pauseWindow});
+  const Rest &game = rests[0], &floor = rests[1], &lean = rests[2], &still = rests[3];
+  PrintRow("CPU at the title", Percent(game.cpuPercent), Aim("at most 1.5%", game.cpuPercent <= 1.5),
+           Percent(floor.cpuPercent), Percent(lean.cpuPercent));
+  PrintRow("CPU on a still screen (pause, time stopped)", Percent(still.cpuPercent),
+           Aim("at most 0.5%", still.cpuPercent <= 0.5), Percent(floor.cpuPercent), Percent(lean.cpuPercent));
 
   const auto reportPeak = [&](std::string_view figure, double peak, int allowance) {
     PrintRow(figure, Mb(peak),
@@ -105,7 +107,8 @@ void Report() {
 }  // namespace
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == bench::kStillScreen) return bench::PlayStillScreen();
   try {
     bench::Report();
     return EXIT_SUCCESS;

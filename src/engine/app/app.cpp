@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 App* current = nullptr;
 
+/// Half a second of frames, so that a pause between two steps of an animation does not count as still.
+constexpr int kFramesBeforeStill = 30;
+
 void PrepareDataFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
@@ -92,7 +95,11 @@ void App::Step() {
   scene.StartNewComponents();
   scene.Broadcast(&Component::LateUpdate);
   scene.DestroyDoomedNodes();
-  if (host_.IsVisible()) Present();
+  const bool shown = host_.IsVisible() && Present();
+  // With game time stopped, only input or real time can change the screen.
+  const bool still = !shown && events_.empty() && Time::Scale() == 0;
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  host_.SetStill(stillFrames_ >= kFramesBeforeStill);
 }
 
 void App::HandleLifecycle() {
@@ -120,10 +127,11 @@ const DrawList& App::Paint() {
   return frame_;
 }
 
-void App::Present() {
-  if (Paint() == shown_ && !host_.NeedsRepaint()) return;
+bool App::Present() {
+  if (Paint() == shown_ && !host_.NeedsRepaint()) return false;
   host_.Present(frame_);
   shown_.swap(frame_);
+  return true;
 }
 
 void App::Abort(std::string reason) {

@@ -54,7 +54,8 @@ class App {
  private:
   void HandleLifecycle();
   void RunFixedSteps();
-  void Present();
+  /// True when the frame differed from the one shown, and so was shown.
+  bool Present();
 
   Host& host_;
   AppFolders folders_;
@@ -62,6 +63,7 @@ class App {
   std::vector<InputEvent> events_;
   DrawList frame_, shown_;
   double fixedTime_ = 0;
+  int stillFrames_ = 0;
   bool inBackground_ = false;
   bool quitting_ = false;
   std::string failure_;

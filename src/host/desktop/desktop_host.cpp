@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 constexpr int kUsualFrameRate = 60;
 constexpr auto kMinimisedFrameLength = 100ms;
 constexpr int kSignalCheckMilliseconds = 250;
+/// A still screen waits for input, but looks at real time and at its workers' news this often.
+constexpr auto kStillFrameLength = 200ms;
 /// Loading takes several frames, and the player waits for all of them.
 constexpr auto kLoadingFrameLength = 1ms;
 
@@ -50,7 +52,14 @@ void DesktopHost::TakeEvents(std::vector<InputEvent>& events) {
 }
 
 void DesktopHost::SleepUntilDue() {
-  std::this_thread::sleep_until(due_);
+  if (still_ && !minimised_) {
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(lastFrame_ + kStillFrameLength - Clock::now());
+    if (wait > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));  // leaves the event queued
+    due_ = Clock::now();
+  } else {
+    std::this_thread::sleep_until(due_);
+  }
   // Frames keep their beat, but a late one is not made up for with a burst.
   Clock::duration length = minimised_ ? kMinimisedFrameLength : frameLength_;
   if (!window_->HasAppeared()) length = kLoadingFrameLength;

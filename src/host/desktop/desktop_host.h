@@ -23,6 +23,7 @@ class DesktopHost final : public engine::Host {
   void SetRunInBackground(bool run) override { runsInBackground_ = run; }
   /// Has no counterpart here: bundles open on threads of their own, which are not held back for the frames.
   void SetBackgroundLoadingPriority(engine::ThreadPriority) override {}
+  void SetStill(bool still) override { still_ = still; }
   double SecondsSinceLaunch() const override;
   std::chrono::system_clock::time_point WallClock() const override;
   std::uint64_t RandomSeed() const override { return seed_; }
@@ -61,6 +62,7 @@ class DesktopHost final : public engine::Host {
   Clock::time_point lastFrame_ = launchedAt_, due_ = launchedAt_;
   bool minimised_ = false;
   bool runsInBackground_ = false;
+  bool still_ = false;
   bool needsRepaint_ = true;
   bool wantsRelaunch_ = false;
 };

@@ -36,11 +36,14 @@ class HeadlessHost : public engine::Host {
   // What the application asked for. Its frames are the caller's, in the background too.
   bool runsInBackground = false;
   engine::ThreadPriority loadingPriority = engine::ThreadPriority::BelowNormal;
+  /// What the application said last; frames take 1/60 s all the same.
+  bool still = false;
 
   float NextFrame(std::vector<engine::InputEvent>& events) override;
   void SetFrameRate(int) override {}
   void SetRunInBackground(bool run) override { runsInBackground = run; }
   void SetBackgroundLoadingPriority(engine::ThreadPriority priority) override { loadingPriority = priority; }
+  void SetStill(bool isStill) override { still = isStill; }
   double SecondsSinceLaunch() const override { return static_cast<double>(frames_) / kFrameRate; }
   std::chrono::system_clock::time_point WallClock() const override;
   std::uint64_t RandomSeed() const override { return seed; }

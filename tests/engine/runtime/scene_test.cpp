@@ -2,6 +2,7 @@
 
 #include "engine/bridge/bridge.h"
 #include "engine/reflect/declare.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/app_test.h"
@@ -87,6 +88,30 @@ TEST_F(SceneTest, AStillScreenIsNotDrawnAgain) {
   square.position.x += 1;
   Frames(10);
   EXPECT_EQ(host.framesPresented, 2);
+}
+
+TEST_F(SceneTest, AScreenIsStillAfterHalfASecondWithoutChangeInputOrGameTime) {
+  host.visible = true;
+  Node& square = Node::Create("Square", &Node::Create("Canvas").AddComponent<Canvas>().node());
+  square.size = {50, 50};
+  square.AddComponent<Image>();
+  const auto stillAfter = [&](int frames) {
+    Frames(frames);
+    return host.still;
+  };
+  EXPECT_FALSE(stillAfter(40)) << "game time runs";
+  Time::SetScale(0);
+  EXPECT_FALSE(stillAfter(29));
+  EXPECT_TRUE(stillAfter(1));
+  square.position.x += 1;
+  EXPECT_FALSE(stillAfter(1)) << "the screen changed";
+  EXPECT_TRUE(stillAfter(30));
+  Tap({500, 500});
+  EXPECT_FALSE(stillAfter(1)) << "input came";
+  EXPECT_FALSE(stillAfter(28));
+  EXPECT_TRUE(stillAfter(1));
+  Time::SetScale(1);
+  EXPECT_FALSE(stillAfter(1));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <set>
 #include <stdexcept>
@@ -92,8 +93,8 @@ Plan Decode(const fs::path& file) {
        std::string_view(journal).substr(kJournalHeader.size()) | std::views::split('\0')) {
     const std::string_view text(record.begin(), record.end());
     const std::size_t tab = text.find('\t');
-    const std::string place(text.substr(tab + 1));
     if (tab == std::string_view::npos) continue;  // the end
+    const std::string place(text.substr(tab + 1));
     const std::string_view kind = text.substr(0, tab);
     if (kind == "old") plan.old.push_back(place);
     if (kind == "made") plan.made.push_back(place);
@@ -162,7 +163,8 @@ void FileReplacement::Empty(const fs::path& folder) {
   std::set<std::string> entries;
   for (const fs::directory_entry& entry : fs::directory_iterator(root_ / place))
     entries.insert((fs::path(place) / entry.path().filename()).string());
-  plan_.old.insert(plan_.old.end(), entries.begin(), entries.end());
+  std::ranges::copy_if(entries, std::back_inserter(plan_.old),
+                       [&](const std::string& entry) { return !IsGone(entry); });
 }
 
 void FileReplacement::CopyInto(const fs::path& source, const fs::path& folder) {

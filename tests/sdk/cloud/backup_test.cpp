@@ -91,6 +91,17 @@ TEST_F(BackupInGame, ATruncatedBackupLosesNothing) {
   EXPECT_EQ(FilesIn(dataFolder / "zelvik/data"), (Files{{"before", "1"}, {"after", "2"}}));
 }
 
+TEST_F(BackupInGame, ABackupThatWouldUnpackToTooMuchIsRefusedAndLosesNothing) {
+  Play(R"(config {"Archives": {"maxUnpackedBytes": 1000}})");
+  TapRestore();
+  Play("expect error would unpack to more than the 1000 bytes allowed\nexpect error 存档解压失败!");
+  EXPECT_FALSE(app->IsQuitting());
+  EXPECT_FALSE(exists(dataFolder / "zip/restoring"));
+
+  Play("restart\nexpect setting Later");
+  EXPECT_EQ(Game::Gold(), 50);
+}
+
 TEST_F(BackupInGame, TheQuickNameTellsThePlayTimeAndADeletedRowGoesAtOnce) {
   Play("wait 2");
   Pop_ArchivName::Open();

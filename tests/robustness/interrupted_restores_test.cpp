@@ -91,16 +91,20 @@ class InterruptedRestores : public testing::Test {
     EXPECT_TRUE(Eventually(done)) << program->Output() << program->Errors();
     Stop(*program);
   }
+  /// Kills the game that the runner plays, which must still be playing.
   static void Stop(Process& runner) {
-    kill(GameOf(runner), SIGKILL);
+    const std::optional<pid_t> game = GameOf(runner);
+    ASSERT_TRUE(game) << "the game ended by itself\n" << runner.Output();
+    kill(*game, SIGKILL);
     EXPECT_NE(runner.Wait(), 0);
   }
 
   /// The runner plays each script in a process of its own, which is the one that restores.
-  static pid_t GameOf(Process& runner) {
+  static std::optional<pid_t> GameOf(Process& runner) {
+    if (!runner.IsRunning()) return std::nullopt;
     const std::string children =
         engine::ReadWholeFile(fmt::format("/proc/{0}/task/{0}/children", runner.id()));
-    EXPECT_FALSE(children.empty());
+    if (children.empty()) return std::nullopt;
     return std::stoi(children);
   }
 
@@ -119,38 +123,42 @@ class InterruptedRestores : public testing::Test {
 
   /// Restores `restored` over `old` once whole, to learn how long it takes, and then as often as asked with
   /// a kill at a random moment of it, each followed by a start. A kill comes in turn anywhere in the restore,
-  /// while the new files are staged, and while files are moved: the shortest part.
+  /// while the new files are staged, while files are moved, and at once when all are moved, while the old
+  /// ones are dropped: the shortest parts.
   Tally KillRestores(const std::string& restore, const fs::path& unpacked, const Save& old,
                      const Save& restored) {
     const fs::path work = data / ".replacement", journal = work / "journal";
     Write(old);
     auto program = Start(restore + kGoOn);
     EXPECT_TRUE(Await(unpacked, true, *program)) << "the restore does not start\n" << program->Output();
-    // When the unpacking begins, the staging, the moves, and when all ends.
+    // When the unpacking begins, the staging, the moves, when all are moved, and when all ends.
+    const fs::path signs[] = {unpacked, work, journal, work / "done"};
     std::vector<steady_clock::time_point> times{steady_clock::now()};
     for (; exists(unpacked) && program->IsRunning(); std::this_thread::sleep_for(50us)) {
-      if (times.size() < 3 && exists(times.size() == 1 ? work : journal))
+      if (times.size() < std::size(signs) && exists(signs[times.size()]))
         times.push_back(steady_clock::now());
     }
+    EXPECT_EQ(times.size(), std::size(signs)) << "not every step was seen";
+    times.resize(std::size(signs), times.back());
     times.push_back(steady_clock::now());
-    EXPECT_EQ(times.size(), 4u) << "no journal was seen";
     Stop(*program);
     EXPECT_EQ(Read(), restored) << "a restore that nobody stops\n" << program->Output();
+    // Where each kind of kill begins, and for how long it may wait: anywhere in the whole, or else within one
+    // step. Once all files are moved, the old ones are dropped at once.
     const std::pair<fs::path, microseconds> parts[] = {
-        {unpacked, duration_cast<microseconds>(times.back() - times.front())},
-        {work, duration_cast<microseconds>(times.back() - times[1])},
-        {journal, duration_cast<microseconds>(times.back() - times[times.size() - 2])},
+        {unpacked, duration_cast<microseconds>(times[4] - times[0]) * 5 / 4},
+        {work, duration_cast<microseconds>(times[2] - times[1])},
+        {journal, duration_cast<microseconds>(times[3] - times[2])},
+        {work / "done", 0us},
     };
 
     Tally tally;
-    for (int round = 0; round < Rounds(6); ++round) {
+    for (int round = 0; round < Rounds(8); ++round) {
       Write(old);
       program = Start(restore + kGoOn);
       const auto& [sign, span] = parts[round % std::size(parts)];
       EXPECT_TRUE(Await(sign, true, *program)) << "round " << round;
-      // Anywhere also a little past the end, where the old state is being dropped.
-      const auto until = sign == unpacked ? span.count() * 5 / 4 : span.count();
-      std::this_thread::sleep_for(microseconds(vandal.Roll(until + 1)));
+      std::this_thread::sleep_for(microseconds(vandal.Roll(span.count() + 1)));
       Stop(*program);
       ++tally.kills;
 
@@ -166,11 +174,10 @@ class InterruptedRestores : public testing::Test {
       EXPECT_THAT(Leftovers(), IsEmpty()) << "round " << round;
     }
     std::cout << fmt::format(
-        "{} kills (the restore takes {} µs, from the staging {} µs, from the journal {} µs): {} found the "
-        "old "
-        "save, {} the restored one; the start undid {} and finished {}\n",
-        tally.kills, parts[0].second.count(), parts[1].second.count(), parts[2].second.count(), tally.old,
-        tally.restored, tally.undone, tally.finished);
+        "{} kills (the restore takes {} µs, its staging {} µs, its moves {} µs): "
+        "{} found the old save, {} the restored one; the start undid {} and finished {}\n",
+        tally.kills, duration_cast<microseconds>(times[4] - times[0]).count(), parts[1].second.count(),
+        parts[2].second.count(), tally.old, tally.restored, tally.undone, tally.finished);
     return tally;
   }
 
@@ -202,8 +209,9 @@ TEST_F(InterruptedRestores, AfterAKillAndAStartTheSaveIsWhollyOldOrWhollyRestore
   const Tally cloud = KillRestores(services + kDownloadSave, data / "cos_temp/get/temp", Version('B', 'B'),
                                    Version('A', 'B'));
 
-  // A kill while files are moved leaves a journal.
-  EXPECT_GT(backups.undone + backups.finished + cloud.undone + cloud.finished, 0);
+  // Kills while files are moved leave a journal, with the mark or without.
+  EXPECT_GT(backups.undone + cloud.undone, 0);
+  EXPECT_GT(backups.finished + cloud.finished, 0);
 
   PlayUntil(services + fmt::format(kMakeBackup, "later"), [&] { return exists(data / "backups/later.zip"); });
   EXPECT_THAT(Shell("unzip -Z1 " + (data / "backups/later.zip").string()),

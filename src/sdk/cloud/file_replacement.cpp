@@ -103,8 +103,10 @@ Plan Decode(const fs::path& file) {
   return plan;
 }
 
-/// Drops the work folder. The journal goes first: without it nothing is undone.
+/// Drops the work folder: first what is old, which only the mark may drop, and then the journal, without
+/// which nothing is undone.
 void Finish(const fs::path& root) {
+  fs::remove_all(Work(root) / "old");
   fs::remove(Journal(root));
   fs::remove_all(Work(root));
 }

@@ -104,9 +104,9 @@ void CheckSize(zip_t* zip, const fs::path& archive, const fs::path& folder, cons
   }
 }
 
-/// `budget`: what all the entries may still write together.
-void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target, std::uintmax_t& budget) {
-  const std::uintmax_t declared = std::min(DeclaredSize(zip, index), budget);
+/// No entry writes more than it declares, and `CheckSize` has bounded what they declare together.
+void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target) {
+  const std::uintmax_t declared = DeclaredSize(zip, index);
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!entry) throw std::runtime_error(target.string() + ": " + zip_strerror(zip));
   PendingFile file(target);
@@ -120,7 +120,6 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target, std::uintma
     if (written > declared) throw std::runtime_error(target.string() + " holds more than its entry declares");
     file.Write(chunk.data(), count);
   }
-  budget -= written;
   file.Commit();
 }
 
@@ -135,7 +134,6 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::s
   create_directories(folder);
   const ZipFile zip = OpenZip(archive, ZIP_RDONLY);
   CheckSize(zip.get(), archive, folder, limits);
-  std::uintmax_t budget = limits.Bytes();
   std::set<fs::path> written;
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
     ThrowIfQuitting();
@@ -149,7 +147,7 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::s
     const fs::path parent = CreateFolders(folder, path.parent_path());
     if (!path.has_filename() || !written.insert(path).second) continue;
     const fs::path target = parent / (path.filename() == "Android" ? "ZipAndroid" : path.filename());
-    if (overwrite || !exists(target)) Extract(zip.get(), index, target, budget);
+    if (overwrite || !exists(target)) Extract(zip.get(), index, target);
   }
 }
 

@@ -18,24 +18,28 @@ void UserPermissionRequest::OnCreate() {
   BindWhileEnabled(m_Button2->onClick, this, &UserPermissionRequest::OpenPrivacy);
 }
 
-// Without an address of its own, a link shows the text that ships with the game, in a pop-up of the overlay:
-// nothing leaves the game for a browser, and the player can always read what the agreement asks for.
+namespace {
+
+/// Without an address of its own, a link shows the text that ships with the game, in a pop-up of the overlay:
+/// nothing leaves the game for a browser, and the player can always read what the agreement asks for.
+void OpenPageOrShippedText(const std::string& url, int shippedText) {
+  if (url.empty()) {
+    Pop_ContentTip::Open(shippedText);
+  } else {
+    ZSDK::Instance().ShowWeb(url);
+  }
+}
+
+}  // namespace
+
 void UserPermissionRequest::OpenTerms() {
   LogInfo("点击 用户协议 按钮");
-  const std::string url = BuildSetting::TermsUrl();
-  if (url.empty())
-    Pop_ContentTip::Open(0);
-  else
-    ZSDK::Instance().ShowWeb(url);
+  OpenPageOrShippedText(BuildSetting::TermsUrl(), 0);
 }
 
 void UserPermissionRequest::OpenPrivacy() {
   LogInfo("点击 隐私政策 按钮");
-  const std::string url = BuildSetting::PrivacyUrl();
-  if (url.empty())
-    Pop_ContentTip::Open(1);
-  else
-    ZSDK::Instance().ShowWeb(url);
+  OpenPageOrShippedText(BuildSetting::PrivacyUrl(), 1);
 }
 
 void NonageRequest::OnCreate() {

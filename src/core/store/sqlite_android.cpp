@@ -22,7 +22,8 @@ NativeValue Native(const SqlValue& value) {
   return std::visit([](const auto& held) { return NativeValue(held); }, value);
 }
 
-bool IsText(const SqlValue& value) {
+/// Numbers, and texts that are UTF-8.
+bool PluginCarries(const SqlValue& value) {
   const auto* text = std::get_if<std::string>(&value);
   return !text || IsUtf8(*text);
 }
@@ -65,7 +66,7 @@ void SQLiteAndroid::CacheRows(const std::string& json) {
 }
 
 bool SQLiteAndroid::Store(const std::string& key, const SqlValue& value) {
-  if (!IsUtf8(key) || !IsText(value)) {
+  if (!IsUtf8(key) || !PluginCarries(value)) {
     LogError("The database was not written: its plugin takes only UTF-8 keys and texts");
     return false;
   }

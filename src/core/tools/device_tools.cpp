@@ -129,8 +129,10 @@ int StartCount() { return UserData::GetData().startCount; }
 
 void ShowNativeAlert(const std::string& sTitle, const std::string& sMsg, const std::string& sOneBtn,
                      const std::string& sTwoBtn, Action btnOneCall, Action btnTwoCall) {
-  if (const auto& setHandler = SdkHooks::Instance().setAlertCallBack) {
-    RunLocal<Unanswered>().alerts.emplace_back(std::move(btnOneCall), std::move(btnTwoCall));
+  const auto& setHandler = SdkHooks::Instance().setAlertCallBack;
+  auto& unanswered = RunLocal<Unanswered>().alerts;
+  if (setHandler) {
+    unanswered.emplace_back(std::move(btnOneCall), std::move(btnTwoCall));
     setHandler([](const std::string& answer) {
       auto& alerts = RunLocal<Unanswered>().alerts;
       if (alerts.empty()) return;
@@ -141,7 +143,13 @@ void ShowNativeAlert(const std::string& sTitle, const std::string& sMsg, const s
       if (chosen) chosen();
     });
   }
-  Android().ShowAlert(sTitle, sMsg, sOneBtn, sTwoBtn);
+  try {
+    Android().ShowAlert(sTitle, sMsg, sOneBtn, sTwoBtn);
+  } catch (...) {
+    // No answer comes for an alert that was not shown, and the next answer belongs to the next alert.
+    if (setHandler && !unanswered.empty()) unanswered.pop_back();
+    throw;
+  }
 }
 
 bool IsNotificationOpen() { return Android().IsMessageNotificationServiceOpen(); }

@@ -56,7 +56,9 @@ TEST_F(ToolsTest, TheDeviceIdLastsWhileItsCopiesAgree) {
 
 TEST_F(ToolsTest, AnAnswerRunsTheActionsOfTheOldestAlertStillOpen) {
   NativeArgs shown;
+  bool fails = false;
   ScriptAppUtils({{"ShowAlert", [&](const NativeArgs& args) {
+                     if (std::exchange(fails, false)) throw NativeError("no dialog");
                      shown = args;
                      return NativeValue();
                    }}});
@@ -74,6 +76,13 @@ TEST_F(ToolsTest, AnAnswerRunsTheActionsOfTheOldestAlertStillOpen) {
   // Another answer closes an alert too, and one that no alert waits for does nothing.
   for (const char* answer : {"2", "1", "3", "2"}) slot(answer);
   EXPECT_EQ(ran, "old2 title1 ");
+
+  // One that the native side could not show waits for no answer.
+  fails = true;
+  EXPECT_THROW(Tools::ShowNativeAlert("lost", "", "", "", [&] { ran += "lost "; }), NativeError);
+  Tools::ShowNativeAlert("last", "", "", "", [&] { ran += "last "; });
+  slot("1");
+  EXPECT_EQ(ran, "old2 title1 last ");
 }
 
 TEST_F(ToolsTest, TheVersionIsAskedOnce) {

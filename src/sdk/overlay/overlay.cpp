@@ -60,10 +60,7 @@ void AddChild(Node* childTrans, bool isShowMask) {
 void RemoveChild(Node* childTrans) {
   if (!childTrans) return;
   childTrans->Destroy();
-  // This also forgets a pop-up that destroyed itself, which would keep the mask over the game for good.
-  auto& childList = RunLocal<Overlay>().childList;
-  std::erase_if(childList, [](const Ref<Node>& child) { return !child.IsAlive(); });
-  if (childList.empty()) DestroyRoot();
+  HideRootIfEmpty();
 }
 
 Node* GetChildByName(std::string_view objName) {
@@ -78,8 +75,10 @@ void DestroyRoot(bool) {
 }
 
 void HideRootIfEmpty() {
-  const auto& childList = RunLocal<Overlay>().childList;
-  if (std::ranges::none_of(childList, &Ref<Node>::IsAlive)) DestroyRoot();
+  // This also forgets a pop-up that destroyed itself, which would keep the mask over the game for good.
+  auto& childList = RunLocal<Overlay>().childList;
+  std::erase_if(childList, [](const Ref<Node>& child) { return !child.IsAlive(); });
+  if (childList.empty()) DestroyRoot();
 }
 
 void ShowMsg(const std::string& _msg) {

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
+#include "engine/json/record_json.h"
 #include "engine/reflect/type.h"
 
 namespace host {
@@ -31,12 +31,6 @@ constexpr Unshipped kUnshipped[] = {
 };
 constexpr std::string_view kByChannel[] = {"AnalyzeAsset", "BeaconAsset"};
 
-/// A key names a member whatever the case of its letters, as records are read.
-bool Matches(std::string_view key, std::string_view member) {
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
-  return std::ranges::equal(key, member, {}, lower, lower);
-}
-
 /// The name of the record that `name` is read as; empty for one that the game never reads.
 std::string RecordOf(const std::string& name) {
   if (name.starts_with("ZSDK/")) {
@@ -57,7 +51,7 @@ class Checker {
     for (const auto& [key, value] : given.items()) {
       const Json* known = nullptr;
       for (auto member = packaged.begin(); !known && member != packaged.end(); ++member) {
-        if (Matches(key, member.key())) known = &*member;
+        if (engine::NamesAnyCase(key, member.key())) known = &*member;
       }
       if (!known) {
         Warn(path + key);
@@ -85,8 +79,8 @@ class Checker {
  private:
   static const engine::Field* FieldFor(const engine::Class& cls, std::string_view key) {
     for (const engine::Class* level = &cls; level; level = level->Base()) {
-      const auto found =
-          std::ranges::find_if(level->fields, [&](const auto& f) { return Matches(key, f.name); });
+      const auto found = std::ranges::find_if(
+          level->fields, [&](const auto& f) { return engine::NamesAnyCase(key, f.name); });
       if (found != level->fields.end()) return &*found;
     }
     return nullptr;

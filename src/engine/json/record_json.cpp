@@ -29,10 +29,8 @@ const Class& ClassOf(const Type& type) {
 /// A key that names another field exactly belongs to that one.
 const Json* FindKey(const Json& object, const Class& cls, std::string_view name, bool ignoreCase) {
   if (const auto exact = object.find(name); exact != object.end()) return &*exact;
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
   for (auto member = object.begin(); ignoreCase && member != object.end(); ++member) {
-    if (std::ranges::equal(member.key(), name, {}, lower, lower) && !cls.FindField(member.key()))
-      return &*member;
+    if (NamesAnyCase(member.key(), name) && !cls.FindField(member.key())) return &*member;
   }
   return nullptr;
 }
@@ -70,6 +68,11 @@ void WriteFields(const Class& cls, void* object, Json& json) {
 double Shortest(float value) { return Json::parse(fmt::format("{}", value), nullptr, false).get<double>(); }
 
 }  // namespace
+
+bool NamesAnyCase(std::string_view key, std::string_view field) {
+  const auto lower = [](unsigned char c) { return std::tolower(c); };
+  return std::ranges::equal(key, field, {}, lower, lower);
+}
 
 void ReadValue(const Type& type, void* value, const Json& json, const ReadOptions& options) {
   if (json.is_null()) return;

@@ -19,6 +19,9 @@ class ReferenceReader {
   ~ReferenceReader() = default;
 };
 
+/// Whether the key names the field without regard to case, as `ignoreCase` reads it.
+bool NamesAnyCase(std::string_view key, std::string_view field);
+
 struct ReadOptions {
   /// A key that matches no field exactly may match one without regard to case.
   bool ignoreCase = false;

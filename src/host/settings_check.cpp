@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,15 +32,21 @@ constexpr Unshipped kUnshipped[] = {
 };
 constexpr std::string_view kByChannel[] = {"AnalyzeAsset", "BeaconAsset"};
 
-/// The name of the record that `name` is read as; empty for one that the game never reads.
-std::string RecordOf(const std::string& name) {
+/// A record that the game reads, with its packaged text where it ships one.
+struct Record {
+  std::string name;
+  std::optional<std::string> packaged;
+};
+
+/// The record that `name` is read as; none for one that the game never reads.
+std::optional<Record> RecordOf(const std::string& name) {
   if (name.starts_with("ZSDK/")) {
     const std::string last = name.substr(name.rfind('/') + 1);
-    return std::ranges::count(kByChannel, last) ? RecordOf(last) : "";
+    return std::ranges::count(kByChannel, last) ? RecordOf(last) : std::nullopt;
   }
-  const bool known =
-      engine::Resources::LoadPackagedText(name) || std::ranges::count(kUnshipped, name, &Unshipped::name);
-  return known ? name : "";
+  std::optional<std::string> packaged = engine::Resources::LoadPackagedText(name);
+  if (!packaged && !std::ranges::count(kUnshipped, name, &Unshipped::name)) return std::nullopt;
+  return Record{name, std::move(packaged)};
 }
 
 class Checker {
@@ -98,18 +105,18 @@ class Checker {
 
 void WarnOfUnknownSettings() {
   for (const auto& [name, given] : engine::Resources::Settings().items()) {
-    const std::string record = RecordOf(name);
-    if (record.empty()) {
+    const std::optional<Record> record = RecordOf(name);
+    if (!record) {
       engine::LogWarning(fmt::format(
           "The settings file names \"{}\", which is no record of the game: it is not used", name));
       continue;
     }
     if (!given.is_object()) continue;
     const Checker checker(name);
-    if (const auto packaged = engine::Resources::LoadPackagedText(record)) {
-      const Json tree = Json::parse(*packaged, nullptr, false);
+    if (record->packaged) {
+      const Json tree = Json::parse(*record->packaged, nullptr, false);
       if (tree.is_object()) checker.Compare(given, tree);
-    } else if (const auto unshipped = std::ranges::find(kUnshipped, record, &Unshipped::name);
+    } else if (const auto unshipped = std::ranges::find(kUnshipped, record->name, &Unshipped::name);
                !unshipped->record.empty()) {
       if (const engine::Class* cls = engine::FindClass(unshipped->record)) checker.Compare(given, *cls);
     }

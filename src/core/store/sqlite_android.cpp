@@ -28,6 +28,13 @@ bool PluginCarries(const SqlValue& value) {
   return !text || IsUtf8(*text);
 }
 
+/// A write that the plugin would alter is refused at once, and said so.
+bool PluginTakes(const std::string& key, const SqlValue& value) {
+  if (IsUtf8(key) && PluginCarries(value)) return true;
+  LogError("The database was not written: its plugin takes only UTF-8 keys and texts");
+  return false;
+}
+
 }  // namespace
 
 SQLiteAndroid::SQLiteAndroid() {
@@ -66,10 +73,7 @@ void SQLiteAndroid::CacheRows(const std::string& json) {
 }
 
 bool SQLiteAndroid::Store(const std::string& key, const SqlValue& value) {
-  if (!IsUtf8(key) || !PluginCarries(value)) {
-    LogError("The database was not written: its plugin takes only UTF-8 keys and texts");
-    return false;
-  }
+  if (!PluginTakes(key, value)) return false;
   if (ContainsKey(key)) {
     RunOnMainThread(UpdateCall(key, value));
   } else {
@@ -115,11 +119,11 @@ void SQLiteAndroid::ExecSQL(const std::string& sql, NativeArgs values) {
 }
 
 void SQLiteAndroid::ExecSQL_UPDATE_String(const std::string& key, const std::string& value) {
-  RunOnMainThread(UpdateCall(key, value));
+  if (PluginTakes(key, value)) RunOnMainThread(UpdateCall(key, value));
 }
 
 void SQLiteAndroid::ExecSQL_INSERT_String(const std::string& key, const std::string& value) {
-  RunOnMainThread(InsertCall(key, value));
+  if (PluginTakes(key, value)) RunOnMainThread(InsertCall(key, value));
 }
 
 void SQLiteAndroid::BeginTransaction() { RunOnMainThread(PluginCall("beginTransaction")); }

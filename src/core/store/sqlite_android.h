@@ -22,6 +22,7 @@ class SQLiteAndroid : public SQLiteBase, public std::enable_shared_from_this<SQL
   static void CloseDB();
   /// `values` are those of the statement's "?1", "?2"...
   static void ExecSQL(const std::string& sql, NativeArgs values = {});
+  /// These two refuse, as every write does, what the plugin cannot carry.
   static void ExecSQL_UPDATE_String(const std::string& key, const std::string& value);
   static void ExecSQL_INSERT_String(const std::string& key, const std::string& value);
   static void BeginTransaction();

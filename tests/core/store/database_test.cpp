@@ -11,9 +11,11 @@
 #include "support/shell.h"
 
 using namespace Zelvik;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -164,6 +166,19 @@ TEST_P(BackendTest, KeysAndValuesComeBackByteForByteOrAreRefusedAtOnce) {
   Frames();
   Reload();
   EXPECT_EQ(Rows(), "");
+}
+
+TEST_F(DatabaseTest, ThePluginsOwnWritersRefuseWhatItCannotCarry) {
+  auto db = std::make_shared<SQLiteAndroid>();
+  bool loaded = false;
+  db->LoadData([&] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  SQLiteAndroid::ExecSQL_INSERT_String("caf\xe9", "latin-1 key");
+  SQLiteAndroid::ExecSQL_UPDATE_String("latin-1 text", "caf\xe9");
+  SQLiteAndroid::ExecSQL_INSERT_String("fine", "caf\xc3\xa9");
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  Frames();
+  EXPECT_THAT(Rows(), AllOf(HasSubstr("fine|"), Not(HasSubstr("latin-1"))));
 }
 
 TEST_P(BackendTest, AdoptsTheOlderFileOnceAndSkipsRowsOfUnknownType) {

@@ -15,7 +15,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kOverlappingEffects = 24;
-constexpr int kLoopForever = -1;
 constexpr int kAnyChannel = -1;
 
 SDL_RWops* Stream(const engine::AudioClip& clip) {
@@ -30,7 +29,8 @@ void ReportDamaged(const engine::AudioClip& clip) {
 
 MixerAudio::~MixerAudio() {
   if (device_ != Device::Open) return;
-  music_.reset();
+  Mix_HookMusic(nullptr, nullptr);
+  player_.reset();
   effects_.clear();
   Mix_CloseAudio();
   Mix_Quit();
@@ -45,6 +45,11 @@ bool MixerAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0) {
       Mix_AllocateChannels(kOverlappingEffects);
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      Mix_QuerySpec(&rate, &format, &channels);
+      player_ = std::make_unique<TunePlayer>(rate, format, channels);
+      Mix_HookMusic(TunePlayer::Mix, player_.get());
       device_ = Device::Open;
       Apply();
       return true;
@@ -59,9 +64,9 @@ void MixerAudio::Apply() const {
   if (device_ != Device::Open) return;
   constexpr float kHeadroom = 0.75f;  // the tune and two effects together must not clip
   const int level = static_cast<int>(volume_ * kHeadroom * MIX_MAX_VOLUME);
-  Mix_VolumeMusic(level);
+  player_->SetLevel(level);
   Mix_Volume(kAnyChannel, level);
-  suspended_ || musicPaused_ ? Mix_PauseMusic() : Mix_ResumeMusic();
+  player_->SetHeld(suspended_ || musicPaused_);
   suspended_ ? Mix_Pause(kAnyChannel) : Mix_Resume(kAnyChannel);
 }
 
@@ -75,8 +80,7 @@ void MixerAudio::PlayMusic(const engine::AudioClipPtr& clip) {
   StopMusic();
   tune_ = clip;
   if (!OpenDevice()) return;
-  music_.reset(Mix_LoadMUS_RW(Stream(*clip), SDL_TRUE));
-  if (!music_ || Mix_PlayMusic(music_.get(), kLoopForever) != 0) return ReportDamaged(*clip);
+  if (!player_->Play(clip)) return ReportDamaged(*clip);
   Apply();
 }
 
@@ -91,7 +95,7 @@ void MixerAudio::ResumeMusic() {
 }
 
 void MixerAudio::StopMusic() {
-  music_.reset();
+  if (player_) player_->Stop();
   tune_.reset();
   musicPaused_ = false;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "host/desktop/tune_player.h"
 
 namespace host {
 
@@ -29,7 +30,6 @@ class MixerAudio : public engine::Audio {
  private:
   enum class Device { Untried, Open, Absent };
   struct Free {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   };
 
@@ -38,8 +38,8 @@ class MixerAudio : public engine::Audio {
   void Apply() const;
 
   Device device_ = Device::Untried;
-  engine::AudioClipPtr tune_;  ///< `music_` streams from its bytes
-  std::unique_ptr<Mix_Music, Free> music_;
+  engine::AudioClipPtr tune_;
+  std::unique_ptr<TunePlayer> player_;                               ///< once the device is open
   std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;  ///< decoded once, by name
   float volume_ = 1;
   bool musicPaused_ = false;

@@ -9,6 +9,7 @@
 #include "host/desktop/environment.h"
 #include "host/desktop/game_area.h"
 #include "host/desktop/mixer_audio.h"
+#include "host/desktop/tune_player.h"
 #include "support/app_test.h"
 #include "support/process.h"
 
@@ -85,18 +86,57 @@ TEST_F(MixerAudioTest, PlaysTheTuneUnderOverlappingEffectsAndHoldsThemInTheBackg
   audio.PlayEffect(effect);
   audio.PlayEffect(effect);
   audio.SetSuspended(true);
-  EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic());
+  const auto& player = *static_cast<const host::TunePlayer*>(Mix_GetMusicHookData());
+  EXPECT_TRUE(player.IsPlaying() && player.IsHeld());
   EXPECT_EQ(Mix_Paused(-1), 2);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME * 3 / 8);  // half of what the headroom leaves
+  EXPECT_EQ(player.Level(), MIX_MAX_VOLUME * 3 / 8);  // half of what the headroom leaves
 
   audio.PauseMusic();
   audio.SetSuspended(false);
-  EXPECT_TRUE(Mix_PausedMusic()) << "coming back must not undo the game's own pause";
+  EXPECT_TRUE(player.IsHeld()) << "coming back must not undo the game's own pause";
   audio.ResumeMusic();
-  EXPECT_FALSE(Mix_PausedMusic());
+  EXPECT_FALSE(player.IsHeld());
 
   audio.PlayEffect(std::make_shared<engine::AudioClip>(engine::AudioClip{"noise", "not a sound"}));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("noise")));
+}
+
+TEST_F(MixerAudioTest, StreamsTheTuneAsTheMixerDecodesItRoundAndRoundAndHeldInPlace) {
+  UseDriver("dummy");
+  audio.PlayEffect(effect);  // opens the device at its usual format
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> whole(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(tune->ogg.data(), static_cast<int>(tune->ogg.size())), SDL_TRUE),
+      Mix_FreeChunk);
+  ASSERT_TRUE(whole);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  host::TunePlayer player(rate, format, channels);
+  ASSERT_TRUE(player.Play(tune));
+  player.SetLevel(MIX_MAX_VOLUME);
+
+  constexpr int kPiece = 4096;  // what the device asks for at a time
+  constexpr int kIntoTheNextRound = 300'000;
+  const auto mix = [&](int bytes) {
+    std::vector<Uint8> heard(static_cast<std::size_t>(bytes), 0);
+    for (int at = 0; at < bytes; at += kPiece)
+      player.MixInto(heard.data() + at, std::min(kPiece, bytes - at));
+    return heard;
+  };
+  const std::vector<Uint8> first = mix(static_cast<int>(whole->alen) / kPiece * kPiece);
+  std::vector<Uint8> expected(whole->abuf, whole->abuf + first.size());
+  EXPECT_TRUE(first == expected);
+
+  player.SetHeld(true);
+  EXPECT_EQ(mix(kPiece), std::vector<Uint8>(kPiece, 0));
+  player.SetHeld(false);
+  const std::vector<Uint8> next = mix(kIntoTheNextRound);
+  expected.assign(whole->abuf + first.size(), whole->abuf + whole->alen);
+  expected.insert(expected.end(), whole->abuf, whole->abuf + (kIntoTheNextRound - expected.size()));
+  EXPECT_TRUE(next == expected) << "the tune goes on where it was held and starts again at its end";
+
+  EXPECT_FALSE(player.Play(std::make_shared<engine::AudioClip>(engine::AudioClip{"noise", "not a sound"})));
+  EXPECT_TRUE(player.IsPlaying()) << "a damaged clip leaves the tune that plays";
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "host/desktop/tune_player.h"
+
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace host {
+namespace {
+
+constexpr int kBatchBytes = 64 * 1024;  // about a third of a second of 44.1 kHz stereo
+constexpr int kSampleBytes = 2;
+constexpr int kSigned = 1;
+constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN;
+
+}  // namespace
+
+/// Reads the clip's bytes where they lie. It does not move once open: the decoder points into itself.
+struct TunePlayer::Decoder {
+  static std::size_t Read(void* into, std::size_t size, std::size_t count, void* self) {
+    auto& decoder = *static_cast<Decoder*>(self);
+    const std::string& bytes = decoder.clip->ogg;
+    const std::size_t taken = std::min(size * count, bytes.size() - decoder.at);
+    std::memcpy(into, bytes.data() + decoder.at, taken);
+    decoder.at += taken;
+    return size == 0 ? 0 : taken / size;
+  }
+  static int Seek(void* self, ogg_int64_t offset, int whence) {
+    auto& decoder = *static_cast<Decoder*>(self);
+    const auto size = static_cast<ogg_int64_t>(decoder.clip->ogg.size());
+    const ogg_int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? decoder.at : size;
+    if (from + offset < 0 || from + offset > size) return -1;
+    decoder.at = static_cast<std::size_t>(from + offset);
+    return 0;
+  }
+  static long Tell(void* self) { return static_cast<long>(static_cast<Decoder*>(self)->at); }
+
+  ~Decoder() {
+    if (stream) SDL_FreeAudioStream(stream);
+    if (open) ov_clear(&file);
+  }
+
+  engine::AudioClipPtr clip;
+  std::size_t at = 0;
+  OggVorbis_File file{};
+  bool open = false;
+  SDL_AudioStream* stream = nullptr;  ///< from the tune's own rate and channels to the device's
+};
+
+TunePlayer::TunePlayer(int rate, SDL_AudioFormat format, int channels)
+    : rate_(rate), format_(format), channels_(channels) {}
+
+TunePlayer::~TunePlayer() = default;
+
+bool TunePlayer::Play(engine::AudioClipPtr clip) {
+  auto decoder = std::make_unique<Decoder>();
+  decoder->clip = std::move(clip);
+  const ov_callbacks reader{Decoder::Read, Decoder::Seek, nullptr, Decoder::Tell};
+  decoder->open = ov_open_callbacks(decoder.get(), &decoder->file, nullptr, 0, reader) == 0;
+  if (!decoder->open) return SDL_SetError("not an Ogg Vorbis stream"), false;
+  const vorbis_info* info = ov_info(&decoder->file, -1);
+  decoder->stream =
+      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                         format_, static_cast<Uint8>(channels_), rate_);
+  if (!decoder->stream) return false;
+  const std::lock_guard guard(lock_);
+  decoder_ = std::move(decoder);
+  return true;
+}
+
+void TunePlayer::Stop() {
+  std::unique_ptr<Decoder> ended;
+  const std::lock_guard guard(lock_);
+  ended = std::move(decoder_);
+}
+
+void TunePlayer::SetHeld(bool held) {
+  const std::lock_guard guard(lock_);
+  held_ = held;
+}
+
+void TunePlayer::SetLevel(int level) {
+  const std::lock_guard guard(lock_);
+  level_ = std::clamp(level, 0, MIX_MAX_VOLUME);
+}
+
+bool TunePlayer::IsPlaying() const {
+  const std::lock_guard guard(lock_);
+  return decoder_ != nullptr;
+}
+
+bool TunePlayer::IsHeld() const {
+  const std::lock_guard guard(lock_);
+  return held_;
+}
+
+int TunePlayer::Level() const {
+  const std::lock_guard guard(lock_);
+  return level_;
+}
+
+void TunePlayer::MixInto(Uint8* out, int length) {
+  const std::lock_guard guard(lock_);
+  if (!decoder_ || held_) return;
+  while (SDL_AudioStreamAvailable(decoder_->stream) < length) {
+    if (!DecodeBatch()) return decoder_.reset();  // as the mixer's own player, a damaged tune ends
+  }
+  mixed_.resize(static_cast<std::size_t>(length));
+  SDL_AudioStreamGet(decoder_->stream, mixed_.data(), length);
+  SDL_MixAudioFormat(out, mixed_.data(), format_, static_cast<Uint32>(length), level_);
+}
+
+void SDLCALL TunePlayer::Mix(void* player, Uint8* out, int length) {
+  static_cast<TunePlayer*>(player)->MixInto(out, length);
+}
+
+bool TunePlayer::DecodeBatch() {
+  std::array<char, 4096> pcm;  // one call gives at most one packet's sound
+  int decodedAtLoop = -1;
+  for (int decoded = 0; decoded < kBatchBytes;) {
+    int link = 0;
+    const long got =
+        ov_read(&decoder_->file, pcm.data(), pcm.size(), kBigEndian, kSampleBytes, kSigned, &link);
+    if (got == OV_HOLE) continue;  // a gap in the data, which the decoder has stepped over
+    if (got < 0) return false;
+    if (got == 0) {
+      if (std::exchange(decodedAtLoop, decoded) == decoded) return false;  // a whole round gave no sound
+      if (ov_pcm_seek(&decoder_->file, 0) != 0) return false;
+      continue;
+    }
+    if (SDL_AudioStreamPut(decoder_->stream, pcm.data(), static_cast<int>(got)) != 0) return false;
+    decoded += static_cast<int>(got);
+  }
+  return true;
+}
+
+}  // namespace host

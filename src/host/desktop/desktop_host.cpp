@@ -40,7 +40,9 @@ float DesktopHost::NextFrame(std::vector<InputEvent>& events) {
 }
 
 void DesktopHost::TakeEvents(std::vector<InputEvent>& events) {
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  // Each look for events asks the X server again, so the frame looks once and then empties the queue.
+  SDL_PumpEvents();
+  for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
     if (event.type == SDL_QUIT) {
       events.push_back({InputEvent::Kind::Quit});
     } else if (event.type == SDL_WINDOWEVENT) {

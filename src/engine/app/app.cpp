@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 
 App* current = nullptr;
 
-/// Half a second of frames, so that a pause between two steps of an animation does not count as still.
-constexpr int kFramesBeforeStill = 30;
-
 void PrepareDataFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
@@ -96,10 +93,9 @@ void App::Step() {
   scene.Broadcast(&Component::LateUpdate);
   scene.DestroyDoomedNodes();
   const bool shown = host_.IsVisible() && Present();
-  // With game time stopped, only input or real time can change the screen.
-  const bool still = !shown && events_.empty() && Time::Scale() == 0;
-  stillFrames_ = still ? stillFrames_ + 1 : 0;
-  host_.SetStill(stillFrames_ >= kFramesBeforeStill);
+  // Present() keeps the picture shown before in frame_.
+  const float travel = shown ? Travel(frame_, shown_) : 0;
+  host_.SetPace(pacer_.Next(!events_.empty(), travel, Time::RealDelta(), Time::Scale() == 0));
 }
 
 void App::HandleLifecycle() {

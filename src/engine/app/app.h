@@ -63,7 +63,7 @@ class App {
   std::vector<InputEvent> events_;
   DrawList frame_, shown_;
   double fixedTime_ = 0;
-  int stillFrames_ = 0;
+  Pacer pacer_;
   bool inBackground_ = false;
   bool quitting_ = false;
   std::string failure_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/pace.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
@@ -36,9 +37,9 @@ class Host {
   /// Whether frames go on while the application is in the background; at first they do not.
   virtual void SetRunInBackground(bool run) = 0;
   virtual void SetBackgroundLoadingPriority(ThreadPriority priority) = 0;
-  /// True while the screen has stood still for a while, with game time stopped and no input: the next frame
-  /// may then wait longer, as long as input cuts the wait short.
-  virtual void SetStill(bool still) = 0;
+  /// How soon the next frame is needed. A still screen's next frame may wait long, as long as input cuts the
+  /// wait short.
+  virtual void SetPace(Pace pace) = 0;
   // The two clocks may be read from any thread.
   virtual double SecondsSinceLaunch() const = 0;
   virtual std::chrono::system_clock::time_point WallClock() const = 0;

@@ -18,7 +18,7 @@ constexpr int kUsualFrameRate = 60;
 constexpr auto kMinimisedFrameLength = 100ms;
 constexpr int kSignalCheckMilliseconds = 250;
 /// A still screen waits for input, but looks at real time and at its workers' news this often.
-constexpr auto kStillFrameLength = 200ms;
+constexpr auto kStillFrameLength = 500ms;
 /// Loading takes several frames, and the player waits for all of them.
 constexpr auto kLoadingFrameLength = 1ms;
 
@@ -54,18 +54,20 @@ void DesktopHost::TakeEvents(std::vector<InputEvent>& events) {
 }
 
 void DesktopHost::SleepUntilDue() {
-  if (still_ && !minimised_) {
+  if (pace_ == engine::Pace::Still && !minimised_) {
     const auto wait =
         std::chrono::ceil<std::chrono::milliseconds>(lastFrame_ + kStillFrameLength - Clock::now());
     if (wait > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));  // leaves the event queued
-    due_ = Clock::now();
-  } else {
-    std::this_thread::sleep_until(due_);
+    beat_ = Clock::now();
+    return;
   }
-  // Frames keep their beat, but a late one is not made up for with a burst.
+  // The pace asked for in the last frame holds from the beat of that frame.
   Clock::duration length = minimised_ ? kMinimisedFrameLength : frameLength_;
+  if (pace_ == engine::Pace::Slow) length *= 2;
   if (!window_->HasAppeared()) length = kLoadingFrameLength;
-  due_ = std::max(due_ + length, Clock::now());
+  std::this_thread::sleep_until(beat_ + length);
+  // Frames keep their beat, but a late one is not made up for with a burst.
+  beat_ = std::max(beat_ + length, Clock::now());
 }
 
 void DesktopHost::WaitInBackground(std::vector<InputEvent>& events) {
@@ -78,7 +80,7 @@ void DesktopHost::WaitInBackground(std::vector<InputEvent>& events) {
     SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
     TakeEvents(events);
   }
-  due_ = Clock::now();
+  beat_ = Clock::now();
 }
 
 void DesktopHost::HandleWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& events) {

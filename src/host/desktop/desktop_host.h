@@ -23,7 +23,7 @@ class DesktopHost final : public engine::Host {
   void SetRunInBackground(bool run) override { runsInBackground_ = run; }
   /// Has no counterpart here: bundles open on threads of their own, which are not held back for the frames.
   void SetBackgroundLoadingPriority(engine::ThreadPriority) override {}
-  void SetStill(bool still) override { still_ = still; }
+  void SetPace(engine::Pace pace) override { pace_ = pace; }
   double SecondsSinceLaunch() const override;
   std::chrono::system_clock::time_point WallClock() const override;
   std::uint64_t RandomSeed() const override { return seed_; }
@@ -59,10 +59,10 @@ class DesktopHost final : public engine::Host {
   MixerAudio audio_;
   Browser browser_;
   Clock::duration frameLength_{};
-  Clock::time_point lastFrame_ = launchedAt_, due_ = launchedAt_;
+  Clock::time_point lastFrame_ = launchedAt_, beat_ = launchedAt_;
   bool minimised_ = false;
   bool runsInBackground_ = false;
-  bool still_ = false;
+  engine::Pace pace_ = engine::Pace::Lively;
   bool needsRepaint_ = true;
   bool wantsRelaunch_ = false;
 };

@@ -13,7 +13,7 @@ namespace host {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferSamples = 2048;
 constexpr int kOverlappingEffects = 24;
 constexpr int kAnyChannel = -1;
 

@@ -11,7 +11,7 @@
 namespace host {
 namespace {
 
-constexpr int kBatchBytes = 64 * 1024;  // about a third of a second of 44.1 kHz stereo
+constexpr int kBatchBytes = 176 * 1024;  // about a second of 44.1 kHz stereo
 constexpr int kSampleBytes = 2;
 constexpr int kSigned = 1;
 constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN;

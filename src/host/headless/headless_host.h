@@ -37,13 +37,13 @@ class HeadlessHost : public engine::Host {
   bool runsInBackground = false;
   engine::ThreadPriority loadingPriority = engine::ThreadPriority::BelowNormal;
   /// What the application said last; frames take 1/60 s all the same.
-  bool still = false;
+  engine::Pace pace = engine::Pace::Lively;
 
   float NextFrame(std::vector<engine::InputEvent>& events) override;
   void SetFrameRate(int) override {}
   void SetRunInBackground(bool run) override { runsInBackground = run; }
   void SetBackgroundLoadingPriority(engine::ThreadPriority priority) override { loadingPriority = priority; }
-  void SetStill(bool isStill) override { still = isStill; }
+  void SetPace(engine::Pace asked) override { pace = asked; }
   double SecondsSinceLaunch() const override { return static_cast<double>(frames_) / kFrameRate; }
   std::chrono::system_clock::time_point WallClock() const override;
   std::uint64_t RandomSeed() const override { return seed; }

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <functional>
+
 #include "engine/bridge/bridge.h"
 #include "engine/reflect/declare.h"
 #include "engine/time/time.h"
@@ -97,7 +99,7 @@ TEST_F(SceneTest, AScreenIsStillAfterHalfASecondWithoutChangeInputOrGameTime) {
   square.AddComponent<Image>();
   const auto stillAfter = [&](int frames) {
     Frames(frames);
-    return host.still;
+    return host.pace == Pace::Still;
   };
   EXPECT_FALSE(stillAfter(40)) << "game time runs";
   Time::SetScale(0);
@@ -112,6 +114,43 @@ TEST_F(SceneTest, AScreenIsStillAfterHalfASecondWithoutChangeInputOrGameTime) {
   EXPECT_TRUE(stillAfter(1));
   Time::SetScale(1);
   EXPECT_FALSE(stillAfter(1));
+}
+
+TEST_F(SceneTest, FramesSlowDownWhileNothingMovesFasterThanAPixelAFrameAndNobodyTouches) {
+  host.visible = true;
+  Node& canvas = Node::Create("Canvas").AddComponent<Canvas>().node();
+  Node& square = Node::Create("Square", &canvas);
+  square.size = {50, 50};
+  Image& image = square.AddComponent<Image>();
+  const auto paceAfter = [&](int frames, const std::function<void()>& change) {
+    for (int i = 0; i < frames; ++i) {
+      change();
+      Frames(1);
+    }
+    return host.pace;
+  };
+  const auto nothing = [] {};
+  const auto creep = [&] { square.position.x += 0.5f; };  // a little over half a pixel
+  const auto dash = [&] { square.position.x += 2; };
+  const auto add = [&] {
+    Node& another = Node::Create("Another", &canvas);
+    another.size = {10, 10};
+    another.AddComponent<Image>();
+  };
+
+  Frames(1);  // the square comes
+  EXPECT_EQ(paceAfter(29, creep), Pace::Lively);
+  EXPECT_EQ(paceAfter(1, creep), Pace::Slow);
+  EXPECT_EQ(paceAfter(1, dash), Pace::Lively);
+  EXPECT_EQ(paceAfter(30, nothing), Pace::Slow) << "with game time running it is never still";
+  EXPECT_EQ(paceAfter(1, [&] { image.color.a = 0.5f; }), Pace::Lively) << "a change that is not a move";
+  EXPECT_EQ(paceAfter(30, nothing), Pace::Slow);
+  EXPECT_EQ(paceAfter(1, add), Pace::Lively);
+  EXPECT_EQ(paceAfter(30, creep), Pace::Slow);
+  Tap({500, 500});
+  EXPECT_EQ(host.pace, Pace::Lively);
+  EXPECT_EQ(paceAfter(29, creep), Pace::Lively) << "half a second after the input";
+  EXPECT_EQ(paceAfter(1, creep), Pace::Slow);
 }
 
 }  // namespace engine

@@ -77,7 +77,7 @@ class ClassBuilder {
       class_.toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
     }
     if constexpr (std::derived_from<T, Component> && std::default_initializable<T>) {
-      class_.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+      class_.create = []() -> std::unique_ptr<Component> { return MakeComponent<T>(); };
     }
     class_.takesPointer = std::is_convertible_v<T*, ClickHandler*> || std::is_convertible_v<T*, DragHandler*>;
   }

@@ -13,7 +13,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Refresh() {
   if (!created_ && node_->IsActiveInHierarchy() && !IsDoomed()) {
     created_ = true;
-    Scene::Current().components_.emplace_back(this);
+    Scene::Current().components_.push_back({this, calls_});
     Guarded([this] { OnCreate(); });
   }
   const bool live = created_ && enabled_ && node_->IsActiveInHierarchy();

@@ -11,6 +11,8 @@
 namespace engine {
 
 class Component;
+template <class T>
+std::unique_ptr<T> MakeComponent();
 
 /// An object of the scene: a named rectangle with components and children. Later children draw on top.
 /// Its local space has the pivot as its origin; world space is the screen, in pixels from the lower left.
@@ -78,7 +80,7 @@ class Node final : public Object {
   Component& AddComponent(std::unique_ptr<Component> component);
   template <class T>
   T& AddComponent() {
-    return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    return static_cast<T&>(AddComponent(MakeComponent<T>()));
   }
   template <class T>
   T* GetComponent() const {

@@ -33,35 +33,51 @@ void Scene::Load(std::string_view name, LoadMode mode) {
   scene->Instantiate();
 }
 
-// By index, because a call may create components.
+namespace {
+
+std::uint8_t CallOf(void (Component::*call)()) {
+  using C = Component;
+  if (call == &C::FixedUpdate) return C::kFixedUpdate;
+  if (call == &C::Update) return C::kUpdate;
+  if (call == &C::LateUpdate) return C::kLateUpdate;
+  if (call == &C::OnGui) return C::kOnGui;
+  return C::kAllCalls;
+}
+
+}  // namespace
+
+// By index, because a call may create components. `kAllCalls` reaches every component, even one whose kind
+// answers none of the calls that are skipped.
 template <class Call>
-void Scene::ForEach(Call call) {
+void Scene::ForEach(std::uint8_t calls, Call call) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i].IsAlive()) Guarded([&] { call(*components_[i]); });
+    if (calls != Component::kAllCalls && !(components_[i].calls & calls)) continue;
+    if (components_[i].component.IsAlive()) Guarded([&] { call(*components_[i].component); });
   }
 }
 
 void Scene::Broadcast(void (Component::*call)()) {
-  ForEach([call](Component& component) {
+  ForEach(CallOf(call), [call](Component& component) {
     if (component.live_ && component.started_) (component.*call)();
   });
 }
 
 void Scene::BroadcastPause(bool paused) {
-  ForEach([paused](Component& component) {
+  ForEach(Component::kAllCalls, [paused](Component& component) {
     if (component.live_) component.OnApplicationPause(paused);
   });
 }
 
 bool Scene::WantsGui() const {
-  return std::ranges::any_of(components_, [](const Ref<Component>& component) {
-    return component.IsAlive() && component->live_ && component->WantsGui();
+  return std::ranges::any_of(components_, [](const Entry& entry) {
+    return entry.calls & Component::kWantsGui && entry.component.IsAlive() && entry.component->live_ &&
+           entry.component->WantsGui();
   });
 }
 
 void Scene::StartNewComponents() {
   while (std::exchange(hasNewComponents_, false)) {
-    ForEach([](Component& component) {
+    ForEach(Component::kAllCalls, [](Component& component) {
       if (component.live_ && !std::exchange(component.started_, true)) component.Start();
     });
   }
@@ -72,11 +88,11 @@ void Scene::DestroyDoomedNodes() {
     if (Node* node = doomed_[i]) node->DestroyNow();
   }
   doomed_.clear();
-  std::erase_if(components_, [](const Ref<Component>& component) { return !component; });
+  std::erase_if(components_, [](const Entry& entry) { return !entry.component; });
 }
 
 void Scene::Quit() {
-  ForEach([](Component& component) { component.OnApplicationQuit(); });
+  ForEach(Component::kAllCalls, [](Component& component) { component.OnApplicationQuit(); });
   while (!root_->children().empty()) root_->children().back()->DestroyNow();
 }
 

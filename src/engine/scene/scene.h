@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,11 +45,17 @@ class Scene {
  private:
   friend class Component;
   friend class Node;
+  /// A component, and the calls that its kind answers.
+  struct Entry {
+    Ref<Component> component;
+    std::uint8_t calls;
+  };
+  /// Makes `call` on each component whose kind answers one of `calls`.
   template <class Call>
-  void ForEach(Call call);
+  void ForEach(std::uint8_t calls, Call call);
 
   std::unique_ptr<Node> root_;
-  std::vector<Ref<Component>> components_;
+  std::vector<Entry> components_;
   std::vector<Ref<Node>> doomed_;
   bool hasNewComponents_ = false;
 };

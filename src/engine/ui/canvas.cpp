@@ -24,7 +24,7 @@ void PaintTree(const Node& node, Painter painter) {
   painter.rect = placement.rect;
   painter.toScreen = painter.toScreen * placement.toParent;
   for (const auto& component : node.components()) {
-    if (component->IsLive()) component->Paint(painter);
+    if (component->Answers(Component::kPaint) && component->IsLive()) component->Paint(painter);
   }
   if (painter.alpha <= 0) return;
   for (const auto& child : node.children()) {

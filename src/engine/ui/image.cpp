@@ -155,7 +155,7 @@ void Image::Paint(Painter& painter) {
   const Rect area = SpriteArea(painter.rect);
   const Rect filled = FilledPart(area);
   if (filled.IsEmpty()) return;
-  if (const Outline* outline = Outline::Of(node())) PaintRim(painter, area, *outline);
+  if (const Outline* outline = ShownOutline()) PaintRim(painter, area, *outline);
   if (sprite) {
     PaintSprite(painter, *sprite, area, filled, color);
   } else {

@@ -22,11 +22,17 @@ bool IsPlaced(const std::unique_ptr<Node>& child) { return child->active() && !c
 /// The share of the free room that goes before.
 float Share(Layout::Align align) { return static_cast<float>(align) / 2; }
 
+// The parent's rectangle is worked out once and handed down, not found again for each child: that would go
+// up the whole tree every time.
+
+/// The child's rectangle, in its own space, within the parent's rectangle `parent`.
+Vec2 SizeIn(const Node& child, const Rect& parent) { return child.PlaceIn(parent).rect.Size(); }
+
 /// Puts the child's upper left corner `offset` to the right of and below that of the parent's rectangle.
 void Place(Node& child, const Rect& parent, Vec2 offset) {
-  const Rect own = child.LocalRect();
-  const Vec2 pivot = parent.At({0, 1}) + Vec2{offset.x, -offset.y} - own.At({0, 1});
-  if ((pivot - child.LocalPosition()).Length() > kNegligible) child.SetLocalPosition(pivot);
+  const Node::Placement own = child.PlaceIn(parent);
+  const Vec2 pivot = parent.At({0, 1}) + Vec2{offset.x, -offset.y} - own.rect.At({0, 1});
+  if ((pivot - own.toParent.origin).Length() > kNegligible) child.SetLocalPosition(pivot);
 }
 
 void Resize(Node& node, float Vec2::*axis, float length) {
@@ -41,19 +47,21 @@ void Row::Arrange() {
   const auto across = vertical ? &Vec2::x : &Vec2::y;
   const auto& children = node().children();
 
+  Rect rect = node().LocalRect();
   float length = std::ranges::any_of(children, IsPlaced) ? -spacing : 0;
   for (const auto& child : children) {
-    if (IsPlaced(child)) length += child->LocalRect().Size().*along + spacing;
+    if (IsPlaced(child)) length += SizeIn(*child, rect).*along + spacing;
   }
-  if (fit) Resize(node(), along, length + 2 * padding.*along);
-
-  const Rect rect = node().LocalRect();
+  if (fit) {
+    Resize(node(), along, length + 2 * padding.*along);
+    rect = node().LocalRect();
+  }
   const Vec2 room = rect.Size() - padding * 2;
   Vec2 offset;
   offset.*along = padding.*along + (room.*along - length) * Share(align);
   for (const auto& child : children) {
     if (!IsPlaced(child)) continue;
-    const Vec2 size = child->LocalRect().Size();
+    const Vec2 size = SizeIn(*child, rect);
     offset.*across = padding.*across + (room.*across - size.*across) * Share(crossAlign);
     Place(*child, rect, offset);
     offset.*along += size.*along + spacing;
@@ -72,7 +80,7 @@ void Grid::Arrange() {
   const Vec2 corner{(rect.Size().x - block.x) / 2, padding.y};
   for (int index = 0; const auto& child : children) {
     if (!IsPlaced(child)) continue;
-    const Vec2 margin = (cell - child->LocalRect().Size()) / 2;
+    const Vec2 margin = (cell - SizeIn(*child, rect)) / 2;
     Place(*child, rect, corner + cells(index % perLine, index / perLine) + margin);
     ++index;
   }

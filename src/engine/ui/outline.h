@@ -10,9 +10,6 @@ class Outline : public Component {
  public:
   Color color = kBlack;
   float width = 2;  ///< canvas units
-
-  /// The node's outline if it shows, else null.
-  static const Outline* Of(const Node& node);
 };
 
 }  // namespace engine

@@ -195,7 +195,7 @@ void Text::Paint(Painter& painter) {
   if (text.empty() || color.a * painter.alpha <= 0) return;
   Cache* cache = LaidOut(painter.rect.Size());
   if (cache)
-    cache->lettering.Paint(painter, cache->Origin(painter.rect, verticalAlign), color, Outline::Of(node()));
+    cache->lettering.Paint(painter, cache->Origin(painter.rect, verticalAlign), color, ShownOutline());
 }
 
 }  // namespace engine

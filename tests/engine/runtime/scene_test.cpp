@@ -28,7 +28,36 @@ class Witness : public Component {
 
 COMPONENT(Witness, Component) { HANDLERS(Hear); }
 
+/// Counts the calls of every frame; each instance with its own kind of call. Its subclass adds nothing.
+class Tally : public Component {
+ public:
+  std::shared_ptr<std::string> story = std::make_shared<std::string>();
+
+  void FixedUpdate() override { *story += "fixed "; }
+  void Update() override { *story += "update "; }
+  void LateUpdate() override { *story += "late "; }
+  bool WantsGui() const override {
+    *story += "wants ";
+    return false;
+  }
+};
+class QuietTally : public Tally {};
+class DrawingTally : public QuietTally {
+ public:
+  void Paint(Painter& /*painter*/) override { *story += "paint "; }
+};
+class QuietDrawingTally : public DrawingTally {};
+/// Answers none of the calls that may be skipped.
+class Starter : public Component {
+ public:
+  std::shared_ptr<std::string> story = std::make_shared<std::string>();
+
+  void Start() override { *story += "start "; }
+  void OnApplicationPause(bool /*paused*/) override { *story += "pause "; }
+};
+
 using SceneTest = AppTest;
+using testing::HasSubstr;
 
 TEST_F(SceneTest, AComponentLivesFromItsNodesFirstActivationToTheEndOfTheFrameOfItsDestruction) {
   Node& parent = Node::Create("Parent");
@@ -60,6 +89,34 @@ TEST_F(SceneTest, MessagesAndPausesArriveOnceBeforeTheUpdates) {
   host.Post({InputEvent::Kind::Background});
   Frames();
   EXPECT_EQ(*story, "pause knock update late ");
+}
+
+// The scene skips the calls that a kind leaves as they are: one that a kind inherits must still come.
+TEST_F(SceneTest, EveryKindOfComponentHearsTheCallsItOrOneOfItsBasesDeclares) {
+  host.visible = true;
+  Node& canvas = Node::Create("Canvas").AddComponent<Canvas>().node();
+  const auto watch = [&](Component& component, const std::string& kind) {
+    component.node().size = {50, 50};
+    return std::pair{dynamic_cast<Tally&>(component).story, kind};
+  };
+  const std::vector<std::pair<std::shared_ptr<std::string>, std::string>> kinds{
+      watch(Node::Create("Own", &canvas).AddComponent<Tally>(), "Tally"),
+      watch(Node::Create("Inherited", &canvas).AddComponent<QuietTally>(), "QuietTally"),
+      watch(Node::Create("Deeper", &canvas).AddComponent<QuietDrawingTally>(), "QuietDrawingTally"),
+      watch(Node::Create("Made", &canvas).AddComponent(std::make_unique<QuietDrawingTally>()),
+            "made by hand"),
+  };
+  const auto starter = Node::Create("Starter", &canvas).AddComponent<Starter>().story;
+  Frames(5);
+  host.Post({InputEvent::Kind::Background});
+  Frames();
+  EXPECT_EQ(*starter, "start pause ");
+  for (const auto& [story, kind] : kinds) {
+    for (const char* call : {"wants", "fixed", "update", "late"})
+      EXPECT_THAT(*story, HasSubstr(call)) << kind;
+    const bool draws = kind != "Tally" && kind != "QuietTally";
+    EXPECT_EQ(story->find("paint") != std::string::npos, draws) << kind;
+  }
 }
 
 TEST_F(SceneTest, AnchorsPivotsScaleAndRotationPlaceANodeOnTheScreen) {

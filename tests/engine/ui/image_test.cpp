@@ -112,6 +112,17 @@ TEST_F(ImageTest, AnOutlineFollowsTheShapeAndTheSprite) {
   EXPECT_EQ(Screen(), (Rows{"kkkkkk", "kkkkkk", "kkkgkk", "kkkkkk"}));
 }
 
+TEST_F(ImageTest, AnOutlineAddedOrWidenedLaterShows) {
+  image->ShowNative(SpriteOf({"r.", ".."}));
+  EXPECT_EQ(Screen(), (Rows{"kkkkkk", "kkrkkk", "kkkkkk", "kkkkkk"}));
+  Outline& outline = node->AddComponent<Outline>();
+  outline.color = {0, 0, 1, 1};
+  outline.width = 0;
+  EXPECT_EQ(Screen(), (Rows{"kkkkkk", "kkrkkk", "kkkkkk", "kkkkkk"}));
+  outline.width = 6;
+  EXPECT_EQ(Screen(), (Rows{"kkbkkk", "kbrbkk", "kkbkkk", "kkkkkk"}));
+}
+
 TEST_F(ImageTest, ACircularHoleShowsWhatLiesBelow) {
   CircularHole& hole = node->AddComponent<CircularHole>();
   hole.color = {1, 0, 0, 1};

@@ -1,14 +1,8 @@
 #include "host/raster/pixel_box.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace host {
-
-int FirstPixelFrom(double edge, int low, int high) {
-  if (!(edge > low)) return low;
-  return edge < high ? static_cast<int>(std::ceil(edge - 0.5)) : high;
-}
 
 PixelBox PixelBox::Of(const engine::Rect& rect, int width, int height) {
   return {FirstPixelFrom(rect.min.x, 0, width), FirstPixelFrom(height - rect.max.y, 0, height),

@@ -5,7 +5,14 @@
 namespace host {
 
 /// The first pixel from `low` to `high` whose centre is not before `edge`; `low` when that is no number.
-int FirstPixelFrom(double edge, int low, int high);
+/// Inline, as rows of triangles ask for it over and over.
+inline int FirstPixelFrom(double edge, int low, int high) {
+  if (!(edge > low)) return low;
+  if (!(edge < high)) return high;
+  const double from = edge - 0.5;
+  const int whole = static_cast<int>(from);  // rounded up below: std::ceil would be a call on plain x86-64
+  return whole < from ? whole + 1 : whole;
+}
 
 /// Pixels from the upper left, without the right column and the bottom row.
 struct PixelBox {

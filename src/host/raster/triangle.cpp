@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "host/raster/blending.h"
 
@@ -41,6 +42,7 @@ class Gradient {
 
   std::int64_t At(int x, int y) const { return origin_ + perX_ * x + perY_ * y; }
   std::int64_t perX() const { return perX_; }
+  std::int64_t perY() const { return perY_; }
 
  private:
   static std::int64_t Fixed(double value) { return std::llround(std::clamp(value, -1e9, 1e9) * 0x1p32); }
@@ -53,26 +55,31 @@ WidePixel Mix(WidePixel from, WidePixel to, std::uint32_t weight) {
   return (from * (256 - weight) + to * weight) >> 8 & kLowBytes;
 }
 
-class Sampler {
+// Texel centres lie at halves. The extra 1/512 rounds the weights, which have eight bits.
+Gradient TexelsAcross(const Bitmap& source, const Corners& corners) {
+  return {corners, [&](const Vertex& v) { return double{v.uv.x} * source.extent.x - 0.5 + 0x1p-9; }};
+}
+Gradient TexelsDown(const Bitmap& source, const Corners& corners) {
+  return {corners, [&](const Vertex& v) { return double{v.uv.y} * source.extent.y - 0.5 + 0x1p-9; }};
+}
+
+/// Filters one pixel at a time: the plain form of `Sampler`, which must give the same.
+class PlainSampler {
  public:
-  // Texel centres lie at halves. The extra 1/512 rounds the weights, which have eight bits.
-  Sampler(const Bitmap& source, const Corners& corners)
+  PlainSampler(const Bitmap& source, const Corners& corners)
       : texels_(source.argb.data()),
         width_(source.width),
         height_(source.height),
-        u_(corners, [&](const Vertex& v) { return double{v.uv.x} * source.extent.x - 0.5 + 0x1p-9; }),
-        v_(corners, [&](const Vertex& v) { return double{v.uv.y} * source.extent.y - 0.5 + 0x1p-9; }) {}
+        u_(TexelsAcross(source, corners)),
+        v_(TexelsDown(source, corners)) {}
 
-  /// Fills a run that begins at this pixel.
-  void operator()(int x, int y, Run run) const {
-    std::int64_t u = u_.At(x, y), v = v_.At(x, y);
-    const std::int64_t uStep = u_.perX(), vStep = v_.perX();
-    if (vStep == 0) {  // nearly every sprite stands upright
-      const Rows rows = RowsAt(v);
-      for (std::size_t i = 0; i < run.size(); ++i, u += uStep) run[i] = Sample(rows, u);
-    } else {
-      for (std::size_t i = 0; i < run.size(); ++i, u += uStep, v += vStep) run[i] = Sample(RowsAt(v), u);
-    }
+  /// Gives the pixels of a row four at a time, from this one on.
+  auto operator()(int x, int y) const {
+    return [this, u = u_.At(x, y), v = v_.At(x, y)]() mutable {
+      FourPixels four{};
+      for (int i = 0; i < 4; ++i, u += u_.perX(), v += v_.perX()) four[i] = Sample(RowsAt(v), u);
+      return four;
+    };
   }
 
  private:
@@ -103,6 +110,103 @@ class Sampler {
   Gradient u_, v_;
 };
 
+/// Filters four pixels at once. Each takes two neighbouring texels from each of two rows, both inside the
+/// texture: at its last column or row the pair ends there and the second has all the weight, which gives what
+/// `PlainSampler` gives. The source is at least two texels wide.
+class Sampler {
+ public:
+  Sampler(const Bitmap& source, const Corners& corners, const PixelBox& clip)
+      : texels_(source.argb.data()),
+        width_(source.width),
+        below_(source.height > 1 ? source.width : 0),
+        lastColumn_(source.width - 1),
+        lastRow_(std::max(source.height - 1, 1)),  // of one row, the "lower" is the same row
+        u_(TexelsAcross(source, corners)),
+        v_(TexelsDown(source, corners)),
+        left_(clip.left) {
+    // Nearly every sprite stands upright: then a column is filtered alike in every row, and can be worked out
+    // once. The table goes on for the pixels that a run's last four reach past its end.
+    if (u_.perY() != 0 || v_.perX() != 0) return;
+    firsts_.reserve(clip.right - clip.left + 3);
+    acrosses_.reserve(firsts_.capacity());
+    for (int x = clip.left; x < clip.right + 3; ++x) {
+      const Between column = Pair(u_.At(x, 0), lastColumn_);
+      firsts_.push_back(column.first);
+      acrosses_.push_back(column.weight);
+    }
+  }
+
+  /// Gives the pixels of a row four at a time, from this one on.
+  auto operator()(int x, int y) const {
+    const Between row = Pair(v_.At(x, y), lastRow_);
+    return [this, u = u_.At(x, y), v = v_.At(x, y), column = static_cast<std::size_t>(x - left_),
+            upper = texels_ + row.first * width_, down = FourPixels{} + row.weight]() mutable {
+      if (!firsts_.empty()) {
+        const std::array at{upper + firsts_[column], upper + firsts_[column + 1], upper + firsts_[column + 2],
+                            upper + firsts_[column + 3]};
+        const FourPixels across = LoadFour(&acrosses_[column]);
+        column += 4;
+        return Filter(at, across, down);
+      }
+      const std::int64_t uStep = u_.perX(), vStep = v_.perX();
+      const std::array columns{Pair(u, lastColumn_), Pair(u + uStep, lastColumn_),
+                               Pair(u + 2 * uStep, lastColumn_), Pair(u + 3 * uStep, lastColumn_)};
+      const std::array rows{Pair(v, lastRow_), Pair(v + vStep, lastRow_), Pair(v + 2 * vStep, lastRow_),
+                            Pair(v + 3 * vStep, lastRow_)};
+      u += 4 * uStep;
+      v += 4 * vStep;
+      std::array<const std::uint32_t*, 4> at;
+      for (int i = 0; i < 4; ++i) at[i] = texels_ + rows[i].first * width_ + columns[i].first;
+      const auto weights = [](const auto& of) {
+        return FourPixels{of[0].weight, of[1].weight, of[2].weight, of[3].weight};
+      };
+      return Filter(at, weights(columns), weights(rows));
+    };
+  }
+
+ private:
+  /// The first of two neighbouring texels, and the weight of the second.
+  struct Between {
+    std::int32_t first;
+    std::uint32_t weight;
+  };
+
+  static Between Pair(std::int64_t fixed, std::int64_t last) {
+    const std::int64_t at = std::clamp<std::int64_t>(fixed >> 24, 0, last << 8);
+    const std::int64_t first = std::min(at >> 8, last - 1);
+    return {static_cast<std::int32_t>(first), static_cast<std::uint32_t>(at - (first << 8))};
+  }
+
+  /// Four pixels from the texels at `at` and those to their right, and the same in the row below.
+  FourPixels Filter(const std::array<const std::uint32_t*, 4>& at, FourPixels across, FourPixels down) const {
+    using TwoPixels [[gnu::vector_size(8)]] = std::uint32_t;
+    const auto pairs = [&](std::ptrdiff_t offset) {
+      std::array<TwoPixels, 4> two;
+      for (int i = 0; i < 4; ++i) std::memcpy(&two[i], at[i] + offset, sizeof two[i]);
+      return std::array{__builtin_shufflevector(two[0], two[1], 0, 1, 2, 3),
+                        __builtin_shufflevector(two[2], two[3], 0, 1, 2, 3)};
+    };
+    const auto [upper, upperNext] = pairs(0);
+    const auto [lower, lowerNext] = pairs(below_);
+    if (IsClear(upper | upperNext | lower | lowerNext)) return FourPixels{};  // the clear margins of a sprite
+    const FourPixels upperLeft = __builtin_shufflevector(upper, upperNext, 0, 2, 4, 6),
+                     upperRight = __builtin_shufflevector(upper, upperNext, 1, 3, 5, 7),
+                     lowerLeft = __builtin_shufflevector(lower, lowerNext, 0, 2, 4, 6),
+                     lowerRight = __builtin_shufflevector(lower, lowerNext, 1, 3, 5, 7);
+    // Most of a comic is flat, and filtering between equal texels gives the same again.
+    if (IsClear((upper ^ lower) | (upperNext ^ lowerNext) | (upperLeft ^ upperRight))) return upperLeft;
+    return Bilinear(upperLeft, upperRight, lowerLeft, lowerRight, across, down);
+  }
+
+  const std::uint32_t* texels_;
+  std::int64_t width_, below_, lastColumn_, lastRow_;
+  Gradient u_, v_;
+  int left_;
+  /// Of an upright triangle, from the clip's left on: each column's first texel and the weight of the next.
+  std::vector<std::int32_t> firsts_;
+  std::vector<std::uint32_t> acrosses_;
+};
+
 /// The colour between corners of different colours.
 class Shade {
  public:
@@ -130,25 +234,21 @@ class Shade {
 
 /// Blends onto a run of the target, which begins at (x, y), what `sample` gives for it, through `tint`.
 void Blend(Run target, int x, int y, const auto& sample, const auto& tint) {
-  constexpr std::size_t kBatch = 256;
-  std::array<std::uint32_t, kBatch + 4> colors;
-  for (; !target.empty(); x += kBatch) {
-    const std::size_t count = std::min(kBatch, target.size());
-    sample(x, y, Run(colors.data(), count));
-    std::fill_n(&colors[count], 4, 0);
-    const auto blend = [&](std::size_t from, std::size_t pixels) {
-      const FourPixels front = LoadFour(&colors[from]);
-      if ((front[0] | front[1] | front[2] | front[3]) == 0) return;  // the clear margins of a sprite
-      FourPixels four{};
-      std::memcpy(&four, &target[from], pixels * 4);
-      four = Over(tint(front, x + static_cast<int>(from), y), four);
-      std::memcpy(&target[from], &four, pixels * 4);
-    };
-    std::size_t done = 0;
-    for (; done + 4 <= count; done += 4) blend(done, 4);
-    if (done < count) blend(done, count - done);
-    target = target.subspan(count);
-  }
+  auto next = sample(x, y);
+  const auto blend = [&](std::size_t from, std::size_t pixels) {
+    const FourPixels front = next();
+    if (IsClear(front)) return;  // the clear margins of a sprite
+    FourPixels four = tint(front, x + static_cast<int>(from), y);
+    if (!IsOpaque(four)) {  // else nothing shows through
+      FourPixels back{};
+      std::memcpy(&back, &target[from], pixels * sizeof back[0]);
+      four = Over(four, back);
+    }
+    std::memcpy(&target[from], &four, pixels * sizeof four[0]);
+  };
+  std::size_t done = 0;
+  for (; done + 4 <= target.size(); done += 4) blend(done, 4);
+  if (done < target.size()) blend(done, target.size() - done);
 }
 
 /// Blends onto every pixel whose centre lies in the triangle. The corners go downwards.
@@ -169,16 +269,17 @@ void Blend(Run target, int x, int y, const auto& sample, const auto& tint) {
   }
 }
 
-}  // namespace
-
-void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source, Corners corners) {
+/// With `plainly`, the texture is filtered one pixel at a time.
+void Draw(Bitmap& target, const PixelBox& clip, const Bitmap* source, Corners corners, bool plainly) {
   for (Vertex& corner : corners) corner.position.y = static_cast<float>(target.height) - corner.position.y;
   if (!std::isnormal(DoubleArea(corners))) return;
   std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
 
   const auto fill = [&](const auto& tint) {
-    if (source) return Fill(target, clip, corners, Sampler(*source, corners), tint);
-    const auto white = [](int, int, Run run) { std::ranges::fill(run, kWhite); };
+    if (source && (plainly || source->width < 2))
+      return Fill(target, clip, corners, PlainSampler(*source, corners), tint);
+    if (source) return Fill(target, clip, corners, Sampler(*source, corners, clip), tint);
+    const auto white = [](int, int) { return [] { return FourPixels{} + kWhite; }; };
     Fill(target, clip, corners, white, tint);
   };
   const std::uint32_t color = Premultiplied(corners[0].rgba.data());
@@ -189,6 +290,16 @@ void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source, Co
   } else {
     fill([](FourPixels four, int, int) { return four; });
   }
+}
+
+}  // namespace
+
+void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source, Corners corners) {
+  Draw(target, clip, source, corners, false);
+}
+
+void DrawTrianglePlainly(Bitmap& target, const PixelBox& clip, const Bitmap* source, Corners corners) {
+  Draw(target, clip, source, corners, true);
 }
 
 }  // namespace host

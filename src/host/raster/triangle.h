@@ -12,5 +12,9 @@ namespace host {
 /// Triangles that share an edge leave no gap and cover no pixel twice.
 void DrawTriangle(Bitmap& target, const PixelBox& clip, const Bitmap* source,
                   std::array<engine::Vertex, 3> corners);
+/// The same, filtering one pixel at a time: slower, and the measure of the other, whose pixels must not
+/// differ.
+void DrawTrianglePlainly(Bitmap& target, const PixelBox& clip, const Bitmap* source,
+                         std::array<engine::Vertex, 3> corners);
 
 }  // namespace host

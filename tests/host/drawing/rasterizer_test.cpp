@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 #include "engine/render/packed_picture.h"
+#include "host/raster/triangle.h"
 #include "support/pictures.h"
 
 namespace host {
@@ -112,6 +114,64 @@ TEST(RasterizerTest, APackedPictureShowsLikeItsPixelsAtEverySizeAndNotAtAllWhenC
   EXPECT_EQ(UnpackPicture(bytes).rgba, pixels.rgba);
   for (std::size_t length = 0; length < bytes.size(); ++length) {
     ASSERT_THAT(UnpackPicture(bytes.substr(0, length)).rgba, testing::IsEmpty()) << length;
+  }
+}
+
+// Sprites are filtered four pixels at a time; every pixel must come out as the plain per-pixel filter makes
+// it, whatever the quad: upright or turned, mirrored, scaled either way, tinted or shaded, clipped, partly
+// outside.
+TEST(RasterizerTest, FilteringFourPixelsAtOnceGivesThePlainFiltersPixels) {
+  std::mt19937 random(7);
+  const auto any = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const auto pick = [&](int count) { return static_cast<int>(random() % count); };
+  // Premultiplied, and few, so that flat patches and clear margins come up as in a comic.
+  std::vector<std::uint32_t> palette{0, 0, 0xFFFFFFFF};
+  for (int i = 0; i < 6; ++i) {
+    std::array<std::uint8_t, 4> rgba{};
+    for (std::uint8_t& channel : rgba) channel = static_cast<std::uint8_t>(random());
+    if (i % 2) rgba[3] = 255;
+    palette.push_back(Premultiplied(rgba.data()));
+  }
+  const std::pair<int, int> sizes[] = {{1, 1}, {1, 5}, {2, 1}, {2, 2}, {3, 7}, {9, 4}, {16, 16}, {33, 17}};
+  for (int step = 0; step < 3000; ++step) {
+    const auto [width, height] = sizes[step % std::size(sizes)];
+    Bitmap source{width, height, {}, {width - any(0, 0.5f) * (width > 1), static_cast<float>(height)}};
+    for (int i = 0; i < width * height; ++i) {
+      source.argb.push_back(i > 0 && pick(3) ? source.argb.back() : palette[pick(palette.size())]);
+    }
+    Bitmap target{40, 30, std::vector<std::uint32_t>(40 * 30)};
+    for (std::uint32_t& pixel : target.argb) pixel = palette[pick(palette.size())] | 0xFF000000;
+    Bitmap plain = target;
+
+    const Vec2 center{any(-5, 45), any(-5, 35)}, half{any(0.3f, 25), any(0.3f, 25)};
+    const float turn = step % 3 == 0 ? any(0, 6.3f) : step % 3 == 1 ? 0.0f : std::numbers::pi_v<float> / 2;
+    const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * half.x,
+               up = Vec2{-std::sin(turn), std::cos(turn)} * half.y;
+    const Vec2 low{any(-0.5f, 0.5f), any(-0.5f, 0.5f)}, high{any(0.5f, 1.5f), any(0.5f, 1.5f)};
+    std::array<Vertex, 4> corners{Vertex{center - across - up, {low.x, high.y}},
+                                  {center + across - up, {high.x, high.y}},
+                                  {center + across + up, {high.x, low.y}},
+                                  {center - across + up, {low.x, low.y}}};
+    if (step % 5 == 0) std::swap(corners[0].uv, corners[1].uv), std::swap(corners[2].uv, corners[3].uv);
+    const std::array<std::uint8_t, 4> tint{
+        static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+        static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+    for (Vertex& corner : corners) {
+      corner.rgba = step % 4 == 0   ? std::array<std::uint8_t, 4>{255, 255, 255, 255}
+                    : step % 4 == 1 ? tint
+                                    : std::array{tint[0], static_cast<std::uint8_t>(random()), tint[2],
+                                                 static_cast<std::uint8_t>(random())};
+    }
+    const PixelBox clip =
+        step % 2 ? PixelBox{0, 0, 40, 30} : PixelBox{pick(20), pick(15), 20 + pick(21), 15 + pick(16)};
+    for (const auto& triangle :
+         {std::array{corners[0], corners[1], corners[2]}, std::array{corners[0], corners[2], corners[3]}}) {
+      DrawTriangle(target, clip, &source, triangle);
+      DrawTrianglePlainly(plain, clip, &source, triangle);
+    }
+    ASSERT_EQ(target.argb, plain.argb) << step;
   }
 }
 

@@ -138,6 +138,16 @@ class Sampler {
 
   /// Gives the pixels of a row four at a time, from this one on.
   auto operator()(int x, int y) const {
+    if (!firsts_.empty()) {
+      // A sprite's texture is seldom still in the cache when the next frame comes, and waiting for it line by
+      // line took longer than the filtering: the texels of a row further down are asked for while this one is
+      // drawn, a line of 16 at a time.
+      const std::uint32_t* ahead = texels_ + Pair(v_.At(x, y + kRowsAhead), lastRow_).first * width_;
+      for (std::int64_t column = firsts_.front(); column <= firsts_.back() + 16; column += 16) {
+        __builtin_prefetch(ahead + std::min<std::int64_t>(column, firsts_.back() + 1));
+        __builtin_prefetch(ahead + below_ + std::min<std::int64_t>(column, firsts_.back() + 1));
+      }
+    }
     const Between row = Pair(v_.At(x, y), lastRow_);
     return [this, u = u_.At(x, y), v = v_.At(x, y), column = static_cast<std::size_t>(x - left_),
             upper = texels_ + row.first * width_, down = FourPixels{} + row.weight]() mutable {
@@ -197,6 +207,8 @@ class Sampler {
     if (IsClear((upper ^ lower) | (upperNext ^ lowerNext) | (upperLeft ^ upperRight))) return upperLeft;
     return Bilinear(upperLeft, upperRight, lowerLeft, lowerRight, across, down);
   }
+
+  static constexpr int kRowsAhead = 3;
 
   const std::uint32_t* texels_;
   std::int64_t width_, below_, lastColumn_, lastRow_;

@@ -4,9 +4,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -48,6 +48,10 @@ struct TunePlayer::Decoder {
   OggVorbis_File file{};
   bool open = false;
   SDL_AudioStream* stream = nullptr;  ///< from the tune's own rate and channels to the device's
+  /// The batch decoded last, of which `next` on is not yet in the stream. It keeps its size, so that no
+  /// allocation comes and goes with the batches.
+  std::vector<char> batch = std::vector<char>(kBatchBytes);
+  std::size_t filled = 0, next = 0;
 };
 
 TunePlayer::TunePlayer(int rate, SDL_AudioFormat format, int channels)
@@ -105,8 +109,14 @@ int TunePlayer::Level() const {
 void TunePlayer::MixInto(Uint8* out, int length) {
   const std::lock_guard guard(lock_);
   if (!decoder_ || held_) return;
-  while (SDL_AudioStreamAvailable(decoder_->stream) < length) {
-    if (!DecodeBatch()) return decoder_.reset();  // as the mixer's own player, a damaged tune ends
+  Decoder& decoder = *decoder_;
+  // The stream is fed no more than the device asks for, so that it holds only a buffer or two.
+  while (SDL_AudioStreamAvailable(decoder.stream) < length) {
+    if (decoder.next == decoder.filled && !DecodeBatch()) return decoder_.reset();  // a damaged tune ends
+    const std::size_t piece = std::min(static_cast<std::size_t>(length), decoder.filled - decoder.next);
+    if (SDL_AudioStreamPut(decoder.stream, decoder.batch.data() + decoder.next, static_cast<int>(piece)) != 0)
+      return decoder_.reset();
+    decoder.next += piece;
   }
   mixed_.resize(static_cast<std::size_t>(length));
   SDL_AudioStreamGet(decoder_->stream, mixed_.data(), length);
@@ -118,21 +128,23 @@ void SDLCALL TunePlayer::Mix(void* player, Uint8* out, int length) {
 }
 
 bool TunePlayer::DecodeBatch() {
-  std::array<char, 4096> pcm;  // one call gives at most one packet's sound
-  int decodedAtLoop = -1;
-  for (int decoded = 0; decoded < kBatchBytes;) {
+  Decoder& decoder = *decoder_;
+  constexpr std::size_t kLargestCall = 4096;  // one call gives at most one packet's sound
+  decoder.filled = decoder.next = 0;
+  std::size_t decodedAtLoop = kBatchBytes;
+  while (decoder.filled + kLargestCall <= decoder.batch.size()) {
     int link = 0;
-    const long got =
-        ov_read(&decoder_->file, pcm.data(), pcm.size(), kBigEndian, kSampleBytes, kSigned, &link);
+    const long got = ov_read(&decoder.file, decoder.batch.data() + decoder.filled, kLargestCall, kBigEndian,
+                             kSampleBytes, kSigned, &link);
     if (got == OV_HOLE) continue;  // a gap in the data, which the decoder has stepped over
     if (got < 0) return false;
     if (got == 0) {
-      if (std::exchange(decodedAtLoop, decoded) == decoded) return false;  // a whole round gave no sound
-      if (ov_pcm_seek(&decoder_->file, 0) != 0) return false;
+      // A whole round that gave no sound.
+      if (std::exchange(decodedAtLoop, decoder.filled) == decoder.filled) return false;
+      if (ov_pcm_seek(&decoder.file, 0) != 0) return false;
       continue;
     }
-    if (SDL_AudioStreamPut(decoder_->stream, pcm.data(), static_cast<int>(got)) != 0) return false;
-    decoded += static_cast<int>(got);
+    decoder.filled += static_cast<std::size_t>(got);
   }
   return true;
 }

@@ -10,9 +10,9 @@
 
 namespace host {
 
-/// Streams the tune into the mixer's music hook, looping. It decodes a third of a second at once: woken for
-/// each of the device's short buffers, the decoder would find its tables gone from the cache and take three
-/// times as long.
+/// Streams the tune into the mixer's music hook, looping. It decodes about a second at once: woken for each
+/// of the device's short buffers, the decoder would find its tables gone from the cache and take three times
+/// as long.
 class TunePlayer {
  public:
   /// For a device of this rate, sample format and number of channels.
@@ -38,7 +38,7 @@ class TunePlayer {
  private:
   struct Decoder;
 
-  /// Puts a batch into the converter; false when the stream is damaged or holds no sound.
+  /// Decodes the next batch; false when the stream is damaged or holds no sound.
   bool DecodeBatch();
 
   const int rate_;

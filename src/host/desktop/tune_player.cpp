@@ -47,7 +47,8 @@ struct TunePlayer::Decoder {
   std::size_t at = 0;
   OggVorbis_File file{};
   bool open = false;
-  SDL_AudioStream* stream = nullptr;  ///< from the tune's own rate and channels to the device's
+  /// From the tune's own rate and channels to the device's; null when they are the device's already.
+  SDL_AudioStream* stream = nullptr;
   /// The batch decoded last, of which `next` on is not yet in the stream. It keeps its size, so that no
   /// allocation comes and goes with the batches.
   std::vector<char> batch = std::vector<char>(kBatchBytes);
@@ -66,10 +67,12 @@ bool TunePlayer::Play(engine::AudioClipPtr clip) {
   decoder->open = ov_open_callbacks(decoder.get(), &decoder->file, nullptr, 0, reader) == 0;
   if (!decoder->open) return SDL_SetError("not an Ogg Vorbis stream"), false;
   const vorbis_info* info = ov_info(&decoder->file, -1);
-  decoder->stream =
-      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
-                         format_, static_cast<Uint8>(channels_), rate_);
-  if (!decoder->stream) return false;
+  if (info->rate != rate_ || info->channels != channels_ || format_ != AUDIO_S16SYS) {
+    decoder->stream =
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                           format_, static_cast<Uint8>(channels_), rate_);
+    if (!decoder->stream) return false;
+  }
   const std::lock_guard guard(lock_);
   decoder_ = std::move(decoder);
   return true;
@@ -110,9 +113,20 @@ void TunePlayer::MixInto(Uint8* out, int length) {
   const std::lock_guard guard(lock_);
   if (!decoder_ || held_) return;
   Decoder& decoder = *decoder_;
+  if (!decoder.stream) {
+    for (int done = 0; done < length;) {
+      if (decoder.next == decoder.filled && !DecodeBatch()) return decoder_.reset();  // a damaged tune ends
+      const int piece = std::min(length - done, static_cast<int>(decoder.filled - decoder.next));
+      SDL_MixAudioFormat(out + done, reinterpret_cast<const Uint8*>(decoder.batch.data() + decoder.next),
+                         format_, static_cast<Uint32>(piece), level_);
+      decoder.next += static_cast<std::size_t>(piece);
+      done += piece;
+    }
+    return;
+  }
   // The stream is fed no more than the device asks for, so that it holds only a buffer or two.
   while (SDL_AudioStreamAvailable(decoder.stream) < length) {
-    if (decoder.next == decoder.filled && !DecodeBatch()) return decoder_.reset();  // a damaged tune ends
+    if (decoder.next == decoder.filled && !DecodeBatch()) return decoder_.reset();
     const std::size_t piece = std::min(static_cast<std::size_t>(length), decoder.filled - decoder.next);
     if (SDL_AudioStreamPut(decoder.stream, decoder.batch.data() + decoder.next, static_cast<int>(piece)) != 0)
       return decoder_.reset();

@@ -101,6 +101,14 @@ TEST_F(MixerAudioTest, PlaysTheTuneUnderOverlappingEffectsAndHoldsThemInTheBackg
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("noise")));
 }
 
+/// What the player gives, asked for as the device asks: 4096 bytes at a time.
+std::vector<Uint8> Heard(host::TunePlayer& player, int bytes) {
+  constexpr int kPiece = 4096;
+  std::vector<Uint8> heard(static_cast<std::size_t>(bytes), 0);
+  for (int at = 0; at < bytes; at += kPiece) player.MixInto(heard.data() + at, std::min(kPiece, bytes - at));
+  return heard;
+}
+
 TEST_F(MixerAudioTest, StreamsTheTuneAsTheMixerDecodesItRoundAndRoundAndHeldInPlace) {
   UseDriver("dummy");
   audio.PlayEffect(effect);  // opens the device at its usual format
@@ -115,14 +123,9 @@ TEST_F(MixerAudioTest, StreamsTheTuneAsTheMixerDecodesItRoundAndRoundAndHeldInPl
   ASSERT_TRUE(player.Play(tune));
   player.SetLevel(MIX_MAX_VOLUME);
 
-  constexpr int kPiece = 4096;  // what the device asks for at a time
+  constexpr int kPiece = 4096;
   constexpr int kIntoTheNextRound = 300'000;
-  const auto mix = [&](int bytes) {
-    std::vector<Uint8> heard(static_cast<std::size_t>(bytes), 0);
-    for (int at = 0; at < bytes; at += kPiece)
-      player.MixInto(heard.data() + at, std::min(kPiece, bytes - at));
-    return heard;
-  };
+  const auto mix = [&](int bytes) { return Heard(player, bytes); };
   const std::vector<Uint8> first = mix(static_cast<int>(whole->alen) / kPiece * kPiece);
   std::vector<Uint8> expected(whole->abuf, whole->abuf + first.size());
   EXPECT_TRUE(first == expected);
@@ -137,6 +140,32 @@ TEST_F(MixerAudioTest, StreamsTheTuneAsTheMixerDecodesItRoundAndRoundAndHeldInPl
 
   EXPECT_FALSE(player.Play(std::make_shared<engine::AudioClip>(engine::AudioClip{"noise", "not a sound"})));
   EXPECT_TRUE(player.IsPlaying()) << "a damaged clip leaves the tune that plays";
+}
+
+TEST_F(MixerAudioTest, GivesADeviceOfOtherChannelsTheTuneConverted) {
+  UseDriver("dummy");
+  audio.PlayEffect(effect);
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> whole(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(tune->ogg.data(), static_cast<int>(tune->ogg.size())), SDL_TRUE),
+      Mix_FreeChunk);
+  ASSERT_TRUE(whole);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  ASSERT_EQ(channels, 2);
+  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> toMono(
+      SDL_NewAudioStream(format, 2, rate, format, 1, rate), SDL_FreeAudioStream);
+  SDL_AudioStreamPut(toMono.get(), whole->abuf, static_cast<int>(whole->alen));
+  SDL_AudioStreamFlush(toMono.get());
+  std::vector<Uint8> expected(static_cast<std::size_t>(SDL_AudioStreamAvailable(toMono.get())));
+  SDL_AudioStreamGet(toMono.get(), expected.data(), static_cast<int>(expected.size()));
+
+  host::TunePlayer player(rate, format, 1);
+  ASSERT_TRUE(player.Play(tune));
+  player.SetLevel(MIX_MAX_VOLUME);
+  const std::vector<Uint8> heard = Heard(player, static_cast<int>(expected.size()) / 4096 * 4096);
+  expected.resize(heard.size());
+  EXPECT_TRUE(heard == expected) << "a round of the tune, in mono";
 }
 
 }  // namespace

@@ -64,6 +64,22 @@ class MixerAudioTest : public AppTest {
   const engine::AudioClipPtr tune = sounds->Load<engine::AudioClip>("Bgm_Normal");
   const engine::AudioClipPtr effect = sounds->Load<engine::AudioClip>("effect_success");
   host::MixerAudio audio;
+
+  /// The tune as the mixer itself decodes it, for a dummy device opened at its usual format.
+  struct Decoded {
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> whole{nullptr, Mix_FreeChunk};
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+  };
+  Decoded DecodeTheTune() {
+    UseDriver("dummy");
+    audio.PlayEffect(effect);  // opens the device
+    Decoded decoded;
+    decoded.whole.reset(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(tune->ogg.data(), static_cast<int>(tune->ogg.size())), SDL_TRUE));
+    Mix_QuerySpec(&decoded.rate, &decoded.format, &decoded.channels);
+    return decoded;
+  }
 };
 
 TEST_F(MixerAudioTest, WithoutADeviceItKeepsItsStateAndIsNoError) {
@@ -110,15 +126,8 @@ std::vector<Uint8> Heard(host::TunePlayer& player, int bytes) {
 }
 
 TEST_F(MixerAudioTest, StreamsTheTuneAsTheMixerDecodesItRoundAndRoundAndHeldInPlace) {
-  UseDriver("dummy");
-  audio.PlayEffect(effect);  // opens the device at its usual format
-  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> whole(
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(tune->ogg.data(), static_cast<int>(tune->ogg.size())), SDL_TRUE),
-      Mix_FreeChunk);
+  const auto [whole, rate, channels, format] = DecodeTheTune();
   ASSERT_TRUE(whole);
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
   host::TunePlayer player(rate, format, channels);
   ASSERT_TRUE(player.Play(tune));
   player.SetLevel(MIX_MAX_VOLUME);
@@ -143,15 +152,8 @@ TEST_F(MixerAudioTest, StreamsTheTuneAsTheMixerDecodesItRoundAndRoundAndHeldInPl
 }
 
 TEST_F(MixerAudioTest, GivesADeviceOfOtherChannelsTheTuneConverted) {
-  UseDriver("dummy");
-  audio.PlayEffect(effect);
-  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> whole(
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(tune->ogg.data(), static_cast<int>(tune->ogg.size())), SDL_TRUE),
-      Mix_FreeChunk);
+  const auto [whole, rate, channels, format] = DecodeTheTune();
   ASSERT_TRUE(whole);
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
   ASSERT_EQ(channels, 2);
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> toMono(
       SDL_NewAudioStream(format, 2, rate, format, 1, rate), SDL_FreeAudioStream);

@@ -1,6 +1,7 @@
 #include "engine/app/pace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {

@@ -1,7 +1,8 @@
 #include "support/game_test.h"
 
 GameTest::GameTest(const std::optional<std::string>& settings)
-    : AppTest(ShippedFolder()), runner_(host, {[this](const auto& next) { Relaunch(next); }}) {
+    : AppTest(ShippedFolder()),
+      runner_(host, {[this](const auto& next) { Relaunch(next); }, temp / "shots"}) {
   if (settings) Relaunch(settings);
   runner_.Boot();
 }

@@ -121,7 +121,10 @@ Action Runner::ParseRunCommand(Line& line) {
   if (line.Skip("config")) return [this, settings = line.Rest()] { Relaunch(settings); };
   if (line.Skip("include")) return [this, file = line.Text()] { Include(file, false); };
   if (line.Skip("replay")) return [this, file = line.Text()] { Include(file, true); };
-  if (line.Skip("shot")) return [this, name = line.Word()] { Shot(name); };
+  if (line.Skip("shot")) {
+    const std::string name = line.Word();
+    return [this, name, scene = line.Skip("scene")] { Shot(name, scene); };
+  }
   if (line.Skip("dump")) return [this] { Dump(*options_.out); };
   return nullptr;
 }

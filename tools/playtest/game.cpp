@@ -58,6 +58,12 @@ std::string Outcome() {
   return "playing";
 }
 
+Node* ShownResultWindow() {
+  WindowManager& windows = WindowManager::Instance();
+  return windows.IsShown(WindowName::Window_Result) ? &windows.GetWindow(WindowName::Window_Result)->node()
+                                                    : nullptr;
+}
+
 std::optional<int> CurrentMission() {
   const MissionBase* mission = MissionManager::Instance().m_MissionNow;
   return mission ? std::optional(PlayPosition(mission->m_MissionName)) : std::nullopt;

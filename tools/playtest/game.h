@@ -20,6 +20,8 @@ bool IsFrozen();
 bool HasHoleAt(const Node& node, Vec2 point);
 /// What the result window shows, in a script's words: "success", "fail 3", "passall"; without it, "playing".
 std::string Outcome();
+/// Null while none shows.
+Node* ShownResultWindow();
 
 /// The play position, from 1; nothing at the title.
 std::optional<int> CurrentMission();

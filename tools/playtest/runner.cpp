@@ -89,8 +89,12 @@ void Runner::Include(const std::filesystem::path& file, bool asReplay) {
   Play(asReplay ? ForReplay(script) : script, path);
 }
 
-void Runner::Shot(const std::string& name) {
-  if (!options_.shots.empty()) host::SaveScreenshot(options_.shots / (name + ".png"));
+void Runner::Shot(const std::string& name, bool scene) {
+  if (options_.shots.empty()) return;
+  Node* result = scene ? game::ShownResultWindow() : nullptr;
+  if (result) result->SetActive(false);
+  host::SaveScreenshot(options_.shots / (name + ".png"));
+  if (result) result->SetActive(true);
 }
 
 std::string Runner::place() const {

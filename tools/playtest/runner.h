@@ -57,7 +57,9 @@ class Runner {
   void Relaunch(const std::optional<std::string>& settings);
   /// `asReplay`: without the lines that start the mission and those that count on a first try.
   void Include(const std::filesystem::path& file, bool asReplay);
-  void Shot(const std::string& name);
+  /// `scene`: as it would be without the result window, that is the last frame of play once a mission has
+  /// ended.
+  void Shot(const std::string& name, bool scene);
   /// Null when the line does not go on with the words of such a command.
   engine::Action ParseInput(Line& line);
   engine::Action ParseGameCommand(Line& line);

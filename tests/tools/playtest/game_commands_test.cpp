@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "game/bag/window_bag.h"
 #include "game/mission/mission_manager.h"
 #include "game/ui/ui_root.h"
@@ -47,6 +48,17 @@ TEST_F(GameCommandsTest, ExpectationsFailWhenTheyDoNotHold) {
       {"give Hat", "there is no item Hat"}};
   for (const auto& [line, reason] : cases) ExpectFailure(line, reason);
   Play("expect error Hat\nmission 1\nexpect playing\nexpect no flag Done");
+}
+
+TEST_F(GameCommandsTest, ASceneShotLeavesOutOnlyTheResultWindow) {
+  Play("mission 5\nwait 1\nshot playing\nshot playing-scene scene");
+  Window_Result::Fail(0);
+  Play("shot result\nshot ended scene\nexpect fail 0");
+  const auto shot = [&](const std::string& name) { return ReadWholeFile(temp / "shots" / (name + ".png")); };
+  // Compared as truth values, so that a mismatch does not print two pictures' bytes.
+  EXPECT_TRUE(shot("playing-scene") == shot("playing"));
+  EXPECT_TRUE(shot("ended") == shot("playing"));
+  EXPECT_FALSE(shot("result") == shot("playing"));
 }
 
 TEST_F(GameCommandsTest, TheMonkeyGoesOnPastTheResultButNotPastAWedge) {

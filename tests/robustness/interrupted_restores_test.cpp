@@ -1,20 +1,9 @@
-#include <fmt/format.h>
-
-#include <chrono>
-#include <csignal>
 #include <iostream>
 #include <map>
-#include <optional>
-#include <random>
-#include <thread>
 
-#include "damage.h"
 #include "engine/json/json.h"
-#include "engine/storage/files.h"
+#include "killed_game.h"
 #include "support/dev_server.h"
-#include "support/process.h"
-#include "support/shell.h"
-#include "support/window_test.h"
 
 namespace {
 
@@ -22,20 +11,8 @@ using namespace testing;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
-/// A debug build, whose developer panel has the buttons of both restores. The taps are at its buttons on a
-/// screen of 720 by 1280: the page "Services", then one of its buttons.
-constexpr const char* kDebugBuild = R"({"BuildSet": {"db": 500}})";
-constexpr const char* kServicesPage = "key f1\nwait 0.1\ntap 112 342\nwait 0.1\n";
-constexpr const char* kMakeBackup =
-    "tap 112 477\nexpect shown Pop_ArchivName\ntap EnterName\ntype {}\ntap Panel/Save\n";
-constexpr const char* kRestoreBackup = "tap 112 545\nwait 0.1\ntap Restore\n";
-constexpr const char* kUploadSave = "tap 112 1085\n";
-constexpr const char* kDownloadSave = "tap 348 140\n";
-/// Longer, in game time, than any run: the test ends it when the work of the real threads is done.
-constexpr const char* kGoOn = "wait 100000\n";
-
 /// The real program restores a save again and again, and is killed at random moments of it.
-class InterruptedRestores : public testing::Test {
+class InterruptedRestores : public KilledGame {
  protected:
   using Save = std::map<std::string, std::string>;
 
@@ -71,50 +48,6 @@ class InterruptedRestores : public testing::Test {
         found.push_back(name);
     }
     return found;
-  }
-
-  std::unique_ptr<Process> Start(const std::string& lines) {
-    const fs::path script = temp / fmt::format("script{}.play", ++scripts_);
-    engine::WriteFileAtomically(script, lines);
-    return std::make_unique<Process>(
-        std::vector<std::string>{BuiltProgram("playtest"), "-v", "--data", data.string(), script.string()});
-  }
-  /// Plays to the end; gives the output, with the game's log.
-  std::string Play(const std::string& lines) {
-    const std::unique_ptr<Process> program = Start(lines);
-    EXPECT_EQ(program->Wait(), 0) << program->Output() << program->Errors();
-    return program->Output();
-  }
-  /// Plays until `done` holds, and then ends the game.
-  void PlayUntil(const std::string& lines, const std::function<bool()>& done) {
-    const std::unique_ptr<Process> program = Start(lines + kGoOn);
-    EXPECT_TRUE(Eventually(done)) << program->Output() << program->Errors();
-    Stop(*program);
-  }
-  /// Kills the game that the runner plays, which must still be playing.
-  static void Stop(Process& runner) {
-    const std::optional<pid_t> game = GameOf(runner);
-    ASSERT_TRUE(game) << "the game ended by itself\n" << runner.Output();
-    kill(*game, SIGKILL);
-    EXPECT_NE(runner.Wait(), 0);
-  }
-
-  /// The runner plays each script in a process of its own, which is the one that restores.
-  static std::optional<pid_t> GameOf(Process& runner) {
-    if (!runner.IsRunning()) return std::nullopt;
-    const std::string children =
-        engine::ReadWholeFile(fmt::format("/proc/{0}/task/{0}/children", runner.id()));
-    if (children.empty()) return std::nullopt;
-    return std::stoi(children);
-  }
-
-  /// Waits for a place to be there, or to be gone, looking more often than `Eventually`.
-  static bool Await(const fs::path& place, bool there, Process& program) {
-    for (const auto deadline = steady_clock::now() + 60s; exists(place) != there;
-         std::this_thread::sleep_for(100us)) {
-      if (steady_clock::now() > deadline || !program.IsRunning()) return false;
-    }
-    return true;
   }
 
   struct Tally {
@@ -180,13 +113,6 @@ class InterruptedRestores : public testing::Test {
         parts[2].second.count(), tally.old, tally.restored, tally.undone, tally.finished);
     return tally;
   }
-
-  TempFolder temp;
-  const fs::path data = temp / "data";
-  Vandal vandal;
-
- private:
-  int scripts_ = 0;
 };
 
 TEST_F(InterruptedRestores, AfterAKillAndAStartTheSaveIsWhollyOldOrWhollyRestored) {

@@ -5,6 +5,7 @@
 
 #include "core/threads/workers.h"
 #include "core/zip/archive.h"
+#include "core/zip/draft_file.h"
 #include "core/zip/zip_file.h"
 #include "core/zip/zip_helper.h"
 #include "engine/storage/drafts.h"
@@ -76,6 +77,56 @@ class FileSource {
   zip_error_t error_{};
 };
 
+/// Where libzip writes the archive: a draft of ours, so that a kill leaves only what the next start removes,
+/// in place of a temporary file of libzip's own naming beside the archive.
+class ArchiveOutput {
+ public:
+  explicit ArchiveOutput(fs::path archive) : archive_(std::move(archive)) {}
+
+  static zip_int64_t Callback(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    return static_cast<ArchiveOutput*>(self)->Serve(data, length, command);
+  }
+
+  const std::string& failure() const { return failure_; }
+
+ private:
+  zip_int64_t Serve(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    try {
+      switch (command) {
+        case ZIP_SOURCE_BEGIN_WRITE: draft_.emplace(archive_, "zip"); return 0;
+        case ZIP_SOURCE_WRITE: draft_->Write(data, length); return static_cast<zip_int64_t>(length);
+        case ZIP_SOURCE_SEEK_WRITE: {
+          const auto* seek = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &error_);
+          if (!seek) return -1;
+          draft_->Seek(seek->offset, seek->whence);
+          return 0;
+        }
+        case ZIP_SOURCE_TELL_WRITE: return draft_->Tell();
+        case ZIP_SOURCE_COMMIT_WRITE: draft_->Commit(); [[fallthrough]];
+        case ZIP_SOURCE_ROLLBACK_WRITE: draft_.reset(); return 0;
+        // There is no archive to read: this one is new.
+        case ZIP_SOURCE_STAT: zip_error_set(&error_, ZIP_ER_READ, ENOENT); return -1;
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+        case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+        case ZIP_SOURCE_FREE: return 0;
+        default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+      }
+    } catch (const std::system_error& error) {
+      zip_error_set(&error_, ZIP_ER_WRITE, error.code().value());
+      failure_ = error.what();
+    } catch (const std::exception& error) {
+      zip_error_set(&error_, ZIP_ER_WRITE, 0);
+      failure_ = error.what();
+    }
+    return -1;
+  }
+
+  fs::path archive_;
+  std::optional<DraftFile> draft_;
+  zip_error_t error_{};
+  std::string failure_;
+};
+
 /// Without drafts: a save that is under way renames its own before their turn comes. Without links: what they
 /// lead to may lie outside the folder, and archives are uploaded.
 std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std::string>& excludedFolders) {
@@ -114,15 +165,27 @@ void PackFolder(const fs::path& folder, const fs::path& archive,
   if (exists(archive)) std::erase_if(files, [&](const fs::path& file) { return equivalent(file, archive); });
   if (files.empty()) {
     // libzip writes no archive without entries; that is the end record alone.
-    return engine::WriteFileAtomically(archive, "PK\5\6" + std::string(18, '\0'));
+    const std::string endRecord = "PK\5\6" + std::string(18, '\0');
+    DraftFile draft(archive, "zip");
+    draft.Write(endRecord.data(), endRecord.size());
+    return draft.Commit();
   }
 
+  // Both outlive the archive, which calls them until it is freed.
+  ArchiveOutput output(archive);
   std::list<FileSource> sources;
-  ZipFile zip = OpenZip(archive, ZIP_CREATE | ZIP_TRUNCATE);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* target = zip_source_function_create(&ArchiveOutput::Callback, &output, &error);
+  if (!target) ThrowZipError(archive, error);
+  zip_error_fini(&error);
+  ZipFile zip = OpenZip(target, archive, ZIP_CREATE | ZIP_TRUNCATE);
+
   const auto add = [&](const fs::path& file) {
     return AddEntry(zip.get(), file.lexically_relative(folder), sources.emplace_back(file));
   };
   if (!std::ranges::all_of(files, add) || zip_close(zip.get()) != 0) {
+    if (!output.failure().empty()) throw std::runtime_error(output.failure());
     throw std::runtime_error(archive.string() + ": " + zip_strerror(zip.get()));
   }
   std::ignore = zip.release();  // closing has freed it

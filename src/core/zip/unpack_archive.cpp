@@ -1,18 +1,15 @@
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <set>
 
 #include "core/json/packaged_record.h"
 #include "core/threads/workers.h"
 #include "core/zip/archive.h"
+#include "core/zip/draft_file.h"
 #include "core/zip/zip_file.h"
 #include "engine/reflect/declare.h"
-#include "engine/storage/drafts.h"
 
 namespace Z_SDK {
 namespace {
@@ -40,39 +37,6 @@ fs::path CreateFolders(fs::path folder, const fs::path& below) {
   }
   return folder;
 }
-
-/// A file that is written beside its place, and takes that place only when it is whole.
-class PendingFile {
- public:
-  explicit PendingFile(const fs::path& target)
-      : target_(target), draft_(engine::DraftOf(target.parent_path() / "unzip-XXXXXX")) {
-    file_ = fdopen(mkostemps(draft_.data(), engine::kDraftSuffix.size(), O_CLOEXEC), "wb");
-    if (!file_) Fail();
-  }
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-  ~PendingFile() {
-    std::fclose(file_);
-    std::remove(draft_.c_str());
-  }
-
-  void Write(const char* bytes, std::size_t count) {
-    if (std::fwrite(bytes, 1, count, file_) != count) Fail();
-  }
-  void Commit() {
-    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0) Fail();
-    fs::rename(draft_, target_);
-  }
-
- private:
-  [[noreturn]] void Fail() const {
-    throw std::system_error(errno, std::generic_category(), target_.string());
-  }
-
-  fs::path target_;
-  std::string draft_;
-  std::FILE* file_;
-};
 
 /// The size that the entry declares, which the directory may lack.
 std::uintmax_t DeclaredSize(zip_t* zip, zip_uint64_t index) {
@@ -109,7 +73,7 @@ void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target) {
   const std::uintmax_t declared = DeclaredSize(zip, index);
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!entry) throw std::runtime_error(target.string() + ": " + zip_strerror(zip));
-  PendingFile file(target);
+  DraftFile file(target, "unzip");
   std::array<char, kChunkSize> chunk;
   std::uintmax_t written = 0;
   // The read that finds the end is the one that checks the checksum.

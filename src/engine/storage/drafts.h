@@ -17,4 +17,8 @@ inline bool IsDraft(const std::filesystem::path& file) {
   return file.filename().string().starts_with('.') && file.extension() == kDraftSuffix;
 }
 
+/// Removes every draft below `folder` but those below `except`, without following links: at start-up, when
+/// each is what a kill left. A failure is logged.
+void RemoveDrafts(const std::filesystem::path& folder, const std::filesystem::path& except);
+
 }  // namespace engine

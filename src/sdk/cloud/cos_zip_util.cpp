@@ -94,7 +94,7 @@ std::optional<std::string> Restore(const fs::path& unpacked) {
 void ZipData(ZipCallback onUnZipCallBack, bool isLog) {
   const ZipCallback done = onUnZipCallBack ? std::move(onUnZipCallBack) : [](bool) {};
   const fs::path folder = isLog ? CosConst::putlogPath() : CosConst::putdataPath();
-  const fs::path staging = folder / "waitzipfolder";
+  const fs::path staging = SavePaths::CloudStagingFolder(folder);
   const fs::path archive = folder / (isLog ? CosConst::putlogFileName : CosConst::putdataFileName);
   try {
     const fs::path save = SaveFolder();
@@ -116,7 +116,7 @@ void ZipData(ZipCallback onUnZipCallBack, bool isLog) {
 
 void TestZipFile(const fs::path& zipPath, ZipCallback CallBack) {
   Logs("===开始测试解压");
-  const fs::path folder = CosConst::path() / "testzip";
+  const fs::path folder = SavePaths::CloudTestFolder();
   ZipHelper::AsyncUnZip(zipPath, folder, [=](bool ok, const std::string&) {
     if (ok) Logs("===测试解压完成!:" + zipPath.string());
     Discard(folder);

@@ -29,6 +29,9 @@ class FileSource {
     return static_cast<FileSource*>(self)->Serve(data, length, command);
   }
 
+  /// Why the file could not be read, naming it; empty while it could.
+  const std::string& failure() const { return failure_; }
+
  private:
   zip_int64_t Serve(void* data, zip_uint64_t length, zip_source_cmd_t command) {
     switch (command) {
@@ -57,6 +60,7 @@ class FileSource {
       size_ = bytes_.size();
     } catch (const std::system_error& error) {
       zip_error_set(&error_, ZIP_ER_READ, error.code().value());
+      failure_ = error.what();
     }
     return size_.has_value();
   }
@@ -75,6 +79,7 @@ class FileSource {
   std::optional<std::size_t> size_;
   std::size_t position_ = 0;
   zip_error_t error_{};
+  std::string failure_;
 };
 
 /// Where libzip writes the archive: a draft of ours, so that a kill leaves only what the next start removes,
@@ -129,22 +134,24 @@ class ArchiveOutput {
 
 /// Without drafts: a save that is under way renames its own before their turn comes. Without links: what they
 /// lead to may lie outside the folder, and archives are uploaded.
-std::vector<fs::path> FilesToPack(const fs::path& folder, const std::vector<std::string>& excludedFolders) {
-  std::vector<fs::path> files;
-  for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
-    const std::string name = entry->path().filename();
-    if (entry->is_symlink()) {
-      ZipHelper::Logs(entry->path().string() + " is a link, and is not packed");
+void CollectFiles(const fs::path& folder, const std::vector<std::string>& excludedFolders,
+                  std::vector<fs::path>& files) {
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  for (fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+    const fs::directory_entry& entry = *entries;
+    const std::string name = entry.path().filename();
+    if (entry.is_symlink(error)) {
+      ZipHelper::Logs(entry.path().string() + " is a link, and is not packed");
+    } else if (name.find(".DS_Store") != std::string::npos) {
       continue;
-    }
-    const bool excluded = entry->is_directory() && std::ranges::count(excludedFolders, name) > 0;
-    if (excluded || name.find(".DS_Store") != std::string::npos) {
-      entry.disable_recursion_pending();
-    } else if (!engine::IsDraft(name) && entry->is_regular_file()) {
-      files.push_back(entry->path());
+    } else if (entry.is_directory(error)) {
+      if (std::ranges::count(excludedFolders, name) == 0) CollectFiles(entry.path(), excludedFolders, files);
+    } else if (!engine::IsDraft(name) && entry.is_regular_file(error)) {
+      files.push_back(entry.path());
     }
   }
-  return files;
+  if (error) throw std::system_error(error, "Cannot read " + folder.string());
 }
 
 bool AddEntry(zip_t* zip, const std::string& name, FileSource& content) {
@@ -161,7 +168,8 @@ bool AddEntry(zip_t* zip, const std::string& name, FileSource& content) {
 
 void PackFolder(const fs::path& folder, const fs::path& archive,
                 const std::vector<std::string>& excludedFolders) {
-  std::vector<fs::path> files = FilesToPack(folder, excludedFolders);
+  std::vector<fs::path> files;
+  CollectFiles(folder, excludedFolders, files);
   if (exists(archive)) std::erase_if(files, [&](const fs::path& file) { return equivalent(file, archive); });
   if (files.empty()) {
     // libzip writes no archive without entries; that is the end record alone.
@@ -185,6 +193,10 @@ void PackFolder(const fs::path& folder, const fs::path& archive,
     return AddEntry(zip.get(), file.lexically_relative(folder), sources.emplace_back(file));
   };
   if (!std::ranges::all_of(files, add) || zip_close(zip.get()) != 0) {
+    // The file that could not be read says more than the archive that could not be written.
+    const auto unread =
+        std::ranges::find_if(sources, [](const FileSource& s) { return !s.failure().empty(); });
+    if (unread != sources.end()) throw std::runtime_error(unread->failure());
     if (!output.failure().empty()) throw std::runtime_error(output.failure());
     throw std::runtime_error(archive.string() + ": " + zip_strerror(zip.get()));
   }

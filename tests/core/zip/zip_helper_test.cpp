@@ -1,5 +1,9 @@
 #include "core/zip/zip_helper.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <thread>
@@ -12,14 +16,36 @@
 #include "support/shell.h"
 
 using namespace Z_SDK;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 namespace fs = std::filesystem;
 
 namespace {
 
 using Files = std::map<std::string, std::string>;
+
+/// While it lives, the permissions of files hold also for root: on this thread and on those it starts.
+class HeedPermissions {
+ public:
+  HeedPermissions() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct heeding[2] = {saved_[0], saved_[1]};
+    heeding[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header_, heeding);
+  }
+  HeedPermissions(const HeedPermissions&) = delete;
+  HeedPermissions& operator=(const HeedPermissions&) = delete;
+  ~HeedPermissions() { syscall(SYS_capset, &header_, saved_); }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
 
 class ZipTest : public AppTest {
  protected:
@@ -212,6 +238,25 @@ TEST_F(ZipTest, AWrongChecksumFailsAndLeavesTheOldFile) {
   EXPECT_FALSE(UnZip());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CRC")));
   EXPECT_EQ(Read("out"), (Files{{"save", "old"}}));
+}
+
+TEST_F(ZipTest, AFileOrFolderThatCannotBeReadFailsThePackingAndIsNamed) {
+  for (const char* unreadable : {"a/file", "a/folder"}) {
+    SCOPED_TRACE(unreadable);
+    fs::remove_all(temp / "in");
+    Write("in", {{"a/file", "x"}, {"a/folder/b", "x"}, {"c", "x"}});
+    fs::permissions(temp / "in" / unreadable, fs::perms::none);
+    {
+      const HeedPermissions heeding;
+      EXPECT_FALSE(Zip(temp / "in", archive));
+    }
+    fs::permissions(temp / "in" / unreadable, fs::perms::owner_all);
+    const std::string cause = "Cannot read " + (temp / "in" / unreadable).string() + ": Permission denied";
+    EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr(cause), Not(HasSubstr(archive.string())))));
+    EXPECT_FALSE(fs::exists(archive));
+    for (const auto& entry : fs::directory_iterator(temp.path()))
+      EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("."))) << "a draft is left";
+  }
 }
 
 TEST_F(ZipTest, ReportsWhatIsMissing) {

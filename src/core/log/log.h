@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/namespaces.h"
@@ -15,6 +16,10 @@ void w(std::string_view message);
 void w(std::string_view tag, std::string_view message);
 void e(std::string_view message);
 void e(std::string_view tag, std::string_view message);
+
+/// The text with its control characters as "\xNN", so that what it quotes, such as a name from an archive,
+/// can neither break its line nor make another.
+std::string OneLine(std::string_view text);
 
 /// An error line in a debug build, otherwise nothing. Main thread only.
 void report(std::string_view message);

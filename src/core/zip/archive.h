@@ -39,8 +39,9 @@ struct UnpackLimits {
 void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
                    const std::string& filter, bool overwrite, const UnpackLimits& limits);
 
-/// Whether each entry's own header agrees with the directory: no checksum covers the names. Only for what
-/// `PackFolder` wrote, since some sound archives of other tools (streamed, zip64) do not pass.
-bool HeadersAgree(const std::filesystem::path& archive);
+/// Throws unless each entry's own header agrees with the directory: no checksum covers the names. A name that
+/// comes twice passes, since the unpacking writes its first entry. Only for what `PackFolder` wrote, since
+/// some sound archives of other tools (streamed, zip64) do not pass.
+void CheckHeaders(const std::filesystem::path& archive);
 
 }  // namespace Z_SDK

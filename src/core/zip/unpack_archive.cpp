@@ -115,8 +115,14 @@ void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::s
   }
 }
 
-bool HeadersAgree(const fs::path& archive) {
-  return ZipFile(engine::OpenZipFile(archive, ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard) != nullptr;
+void CheckHeaders(const fs::path& archive) {
+  int code = 0;
+  const ZipFile zip(engine::OpenZipFile(archive, ZIP_RDONLY | ZIP_CHECKCONS, &code), zip_discard);
+  // libzip compares the headers before it looks for names that repeat, which the unpacking allows.
+  if (zip || code == ZIP_ER_EXISTS) return;
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  ThrowZipError(archive, error);
 }
 
 }  // namespace Z_SDK

@@ -69,7 +69,7 @@ int _UnZip(UnZipJob job) {
   } catch (const std::exception& error) {
     ok = false;
     message = error.what();
-    if (!Workers::IsStopping()) Log::e("===解压错误:" + message);
+    if (!Workers::IsStopping()) Log::e("===解压错误:" + Log::OneLine(message));
   }
   Action delivery = Delivery(job.m_CallBack, ok, message);
   job.IsMainUnZip ? delivery() : MainThreadDispatcher::Enqueue(std::move(delivery));

@@ -83,6 +83,7 @@ std::optional<std::string> Restore(const fs::path& unpacked) {
     MoveIntoPlace(unpacked);
   } catch (const std::exception& error) {
     failure = error.what();
+    Log::w("CosZipUtil", Log::OneLine(*failure));
   }
   pause.Resume();
   Discard(unpacked);

@@ -163,6 +163,27 @@ TEST_F(ZipTest, SkipsEntriesThatLeadOutsideOrComeTwice) {
   for (const char* name : {"escape.txt", "b", "absolute"}) EXPECT_FALSE(fs::exists(temp / name)) << name;
 }
 
+/// No checksum covers the names, so a backup must give each the same in its header and in the directory.
+TEST_F(ZipTest, HeadersMustAgreeWithTheDirectoryThoughANameMayComeTwice) {
+  Write("in", {{"one1", "first"}, {"one2", "second"}});
+  InTemp("cd in && zip -q0X ../a.zip one1 one2");
+  const std::string packed = ReadWholeFile(archive);
+  const auto renamed = [&](const std::string& to, bool inTheHeaderToo) {
+    std::string bytes = packed;
+    // The directory comes after the headers.
+    if (inTheHeaderToo) bytes.replace(bytes.find("one2"), 4, to);
+    bytes.replace(bytes.rfind("one2"), 4, to);
+    WriteFileAtomically(archive, bytes);
+  };
+
+  renamed("one1", true);
+  EXPECT_NO_THROW(CheckHeaders(archive));
+  for (const char* to : {"one1", "one3"}) {
+    renamed(to, false);
+    EXPECT_THROW(CheckHeaders(archive), std::runtime_error) << to;
+  }
+}
+
 TEST_F(ZipTest, NeverWritesThroughALink) {
   Write("in", {{"file", "new"}, {"folder/b", "new"}});
   Write("elsewhere", {{"victim", "old"}});

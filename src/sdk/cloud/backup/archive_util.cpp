@@ -64,21 +64,23 @@ std::string FileNameFor(std::string name) {
   return name;
 }
 
-bool MoveIntoPlace(const fs::path& unpacked) {
+/// Gives why the backup was refused, or nothing once it is in place.
+std::optional<std::string> MoveIntoPlace(const fs::path& backup, const fs::path& unpacked) {
   try {
-    if (fs::is_empty(unpacked)) return false;
+    CheckHeaders(backup);
+    // An empty backup is no reason to wipe the save.
+    if (fs::is_empty(unpacked)) return backup.string() + " holds no file";
     FileReplacement replacement(SavePaths::DataFolder());
     replacement.Empty(SavePaths::SdkFolder());
     replacement.CopyInto(unpacked, SavePaths::DataFolder());
     for (const fs::path& file : replacement.Commit()) SealFile(file);
   } catch (const std::exception& error) {
-    Log::w("ArchiveUtil", error.what());
-    return false;
+    return error.what();
   }
   // Also when the backup is from before they existed.
   SealFile(Preferences::File());
   SealFile(SavePaths::UserRecord());
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -154,11 +156,13 @@ void RecoverArchiv(const std::string& filePath) {
     remove_all(unpacked, leftBehind);
   };
   discard();
-  ZipHelper::AsyncUnZip(filePath, unpacked, [=](bool ok, const std::string&) {
-    const bool restored = ok && HeadersAgree(filePath) && MoveIntoPlace(unpacked);
+  ZipHelper::AsyncUnZip(filePath, unpacked, [=](bool unpackedWhole, const std::string&) {
+    // The unpacking has logged why it failed.
+    const std::optional<std::string> refusal = unpackedWhole ? MoveIntoPlace(filePath, unpacked) : "";
     discard();
     RunLocal<State>().restoring = false;
-    if (!restored) {
+    if (refusal) {
+      if (!refusal->empty()) Log::w("ArchiveUtil", Log::OneLine(*refusal));
       pause.Resume();
       return ReportFailure("存档解压失败!");
     }

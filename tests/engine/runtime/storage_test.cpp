@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/reflect/declare.h"
+#include "engine/storage/drafts.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/zip_opening.h"
@@ -64,6 +65,22 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
 }
 
 // Such a race shows only in a process's first openings, so each round opens in a child process of its own.
+TEST_F(StorageTest, RemovingDraftsSparesOtherFilesTheExceptedFolderAndWhatALinkLeadsTo) {
+  const std::vector<fs::path> drafts{"in/.a.new", "in/f/.zip-AbCdEf.new", "in/f/g/.unzip-XyZ123.new"};
+  const std::vector<fs::path> kept{"in/a.new", "in/.a.new.zip", "in/f/.zip-AbCdEf", "in/keep/.a.new",
+                                   "elsewhere/.a.new"};
+  for (const auto& files : {drafts, kept}) {
+    for (const fs::path& file : files) WriteFileAtomically(temp / file, "x");
+  }
+  fs::create_directory_symlink(temp / "elsewhere", temp / "in/link");
+  fs::create_symlink(temp / "in/a.new", temp / "in/.link.new");
+
+  RemoveDrafts(temp / "in", temp / "in/keep");
+  for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(temp / file)) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(temp / file)) << file;
+  EXPECT_TRUE(fs::is_symlink(temp / "in/.link.new"));
+}
+
 TEST(ZipOpeningTest, ArchivesFirstOpenedOnManyThreadsAtOnceAreWritable) {
   for (int round = 0; round < 300; ++round) {
     const pid_t child = fork();

@@ -95,15 +95,6 @@ void UserData::Save() const {
   }
 }
 
-void UserData::LeaveIdentityOut(const std::filesystem::path& copy) {
-  std::optional<UserData> record;
-  Guarded([&] { record = Decode(ReadWholeFile(copy)); });
-  if (!record) return std::filesystem::remove(copy), void();
-  record->idName.clear();
-  record->idNumber.clear();
-  WriteFileAtomically(copy, Encode(*record));
-}
-
 void UserData::SetTkId(std::string value) { Change(*this, tkId, std::move(value)); }
 
 void UserData::SetIDName(std::string value) { Change(*this, idName, std::move(value)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +25,8 @@ struct UserData {
 
   /// A failure is a warning.
   void Save() const;
-  /// Rewrites a copy of the record file, on its way off the device, without the verified name and ID
-  /// number. A copy that cannot be read is removed, since nothing says what it holds.
-  static void LeaveIdentityOut(const std::filesystem::path& copy);
+  /// The members of the stored record that name the player, which no copy leaving the device carries.
+  static constexpr std::array<std::string_view, 2> kIdentityFields{"idName", "idNumber"};
 
   void SetTkId(std::string value);
   void SetIDName(std::string value);

@@ -5,9 +5,10 @@
 /// What leaves the device: copies of save data in which nothing names the player.
 namespace Z_SDK::UploadCopy {
 
-/// Takes the verified name and ID number out of every user record in the folder, and the identity
-/// preferences out of every preferences file, leaving the originals as they are. What cannot be read of these
-/// is removed.
+/// Goes by what each file of the folder holds, whatever its name: takes the verified name and ID number out
+/// of every user record and the identity preferences out of every JSON file, and removes what may name the
+/// player but cannot be read: a damaged record, one written under another key, damaged preferences, or any
+/// file with the player's name or ID number in it. The originals stay as they are.
 void LeaveIdentityOut(const std::filesystem::path& folder);
 
 /// A copy of that user record file, ready for its upload; missing where the record is.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "cloud_test.h"
 #include "core/clock/get_server_time.h"
 #include "core/json/json_util.h"
@@ -9,6 +11,7 @@
 #include "sdk/cloud/cos_xml_factory.h"
 #include "sdk/overlay/overlay.h"
 #include "support/dev_server.h"
+#include "support/identity_reader.h"
 #include "support/shell.h"
 
 namespace {
@@ -186,6 +189,71 @@ TEST_F(Transfers, NoUploadNamesThePlayerAndTheDeviceKeepsWhoHeIs) {
   const Json shared = Json::parse(Shell("unzip -p " + staged.string() + " preferences.json"));
   EXPECT_EQ(shared, Json({{"Gold", 3}}));
   EXPECT_EQ(Preferences::GetString("AuthenticationPi"), "pi-of-zhang");
+}
+
+// Copies of the player's record as they come to lie in a save: set aside by the record code, left by earlier
+// releases and kills, or copied by the player. None of their names says what they are.
+TEST_F(Transfers, NoUploadReadsAsThePlayerWhateverTheRecordsAreCalled) {
+  const std::string record = Identity::Record(UserData::RecordKey());
+  std::string lastBlockSpoilt = record, notBase64 = record;
+  lastBlockSpoilt[record.size() - 8] = record[record.size() - 8] == 'A' ? 'B' : 'A';
+  notBase64[record.size() / 2] = '!';
+  Files copies{
+      {"zelvik/zelvik.data", lastBlockSpoilt},
+      {"zelvik/zelvik.data.damaged", notBase64},
+      {"zelvik/zelvik.data.damaged3", Identity::Record(Identity::kEarlierKey)},
+      {"zelvik/data/zelvik (copy).data", record},
+      {"zelvik/data/half", record.substr(0, record.size() / 2)},
+      {"zelvik/CrashLog/record.json", Identity::Record("").substr(0, 70)},
+      {"zelvik/CrashLog/session.log", std::string("verified as ") + Identity::kName},
+  };
+  WriteFiles(dataFolder, copies);
+  // What a kill leaves of a save, under the name that every save is written under first.
+  std::ofstream(dataFolder / "zelvik/.zelvik.data.new") << record;
+  copies.emplace("zelvik/.zelvik.data.new", record);
+  for (const auto& [name, content] : copies)
+    EXPECT_THAT(Identity::ReadIn(dataFolder / name), SizeIs(Ge(1))) << name;
+  Connect(server.Settings());
+  Preferences::SetString("AuthenticationName", Identity::kName);
+  UserData::GetData().SetTkId("t9");
+  ASSERT_TRUE(exists(dataFolder / "zelvik/zelvik.data.damaged2"))
+      << "the record code sets a damaged one aside";
+  UserData::GetData().SetIDNumber(Identity::kIdNumber);
+
+  GetServerTime::DataStandardTime();
+  ASSERT_TRUE(Zip());
+  ASSERT_TRUE(Put("t9").ok);
+  ASSERT_TRUE(Await([](auto done) { Cloud().PutBugData(done); }).ok);
+  ASSERT_TRUE(Zip(/*isLog=*/true));
+  ASSERT_TRUE(Await([](auto done) { Cloud().PutLogData("t9", done); }).ok);
+  Cloud().PutUser();
+  ASSERT_TRUE(StepUntil([&] { return TimesLogged("上传数据成功") == 4; }));
+
+  ASSERT_THAT(Objects(), SizeIs(4));
+  for (const auto& [name, content] : Objects())
+    EXPECT_THAT(Identity::ReadIn(server.folder() / "objects" / name), IsEmpty());
+  const auto copyShared = JsonUtil::FromJson<UserData>(
+      Shell("unzip -p " + staged.string() + " 'data/zelvik (copy).data'"), "", UserData::RecordKey());
+  EXPECT_EQ(std::tuple(copyShared->tkId, copyShared->idName), std::tuple("t9", "")) << "a readable copy goes";
+
+  Files kept = FilesIn(dataFolder / "zelvik");
+  for (const auto& [name, content] : copies) {
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](const auto& file) { return file.second == content; })) << name;
+  }
+
+  // Without the service layer's folder, the preferences go, and whatever was set aside beside them.
+  remove_all(dataFolder / "zelvik");
+  const std::string preferences = std::string(R"({"Gold": 3, "AuthenticationName": ")") + Identity::kName +
+                                  R"(", "AuthenticationIdNumber": ")" + Identity::kIdNumber + R"("})";
+  WriteFiles(dataFolder, {{"preferences.json", preferences.substr(0, preferences.size() - 2)},
+                          {"preferences (copy).json", preferences}});
+  Connect(server.Settings());
+  Preferences::SetInt("Gold", 4);
+  ASSERT_TRUE(exists(dataFolder / "preferences.json.damaged"));
+  ASSERT_TRUE(Zip());
+  EXPECT_THAT(Identity::ReadIn(staged), IsEmpty());
+  EXPECT_EQ(Json::parse(Shell("unzip -p " + staged.string() + " 'preferences (copy).json'")),
+            Json({{"Gold", 3}}));
 }
 
 TEST_F(Transfers, FailedUploadsAndQuestionsSayWhy) {

@@ -5,6 +5,7 @@
 #include "report_test.h"
 #include "sdk/feedback/email_feedback.h"
 #include "sdk/feedback/send_email_wrapper.h"
+#include "support/identity_reader.h"
 #include "support/test_server.h"
 
 namespace {
@@ -134,6 +135,23 @@ TEST_F(Mail, EachReportKeepsItsOwnArchiveWhileItsMailIsTriedWithTheNextAccount) 
     progressByReport[later] = ProgressIn(server.folder() / mail.at("attachments").at(0).get<std::string>());
   }
   EXPECT_THAT(progressByReport, ElementsAre(Pair(false, "order 7"), Pair(true, "order 8")));
+}
+
+TEST_F(Mail, TheAttachmentReadsAsNoOneWhenTheRecordWasSetAside) {
+  std::string spoilt = Identity::Record(UserData::RecordKey());
+  spoilt.replace(spoilt.size() - 8, 1, "!");
+  WriteFileAtomically(dataFolder / "zelvik/zelvik.data", spoilt);
+  WriteFileAtomically(dataFolder / "zelvik/zelvik.data.damaged", Identity::Record(Identity::kEarlierKey));
+  Connect("TapTap");
+  UserData::GetData().AddStartCount();  // as every start does
+  ASSERT_TRUE(exists(dataFolder / "zelvik/zelvik.data.damaged2"));
+  EmailFeedback::Send("QQ:12345", "stuck");
+  ASSERT_TRUE(AwaitToast(kSent));
+  for (const char* aside : {"zelvik/zelvik.data.damaged", "zelvik/zelvik.data.damaged2"}) {
+    EXPECT_THAT(Identity::ReadIn(dataFolder / aside), SizeIs(2)) << aside;
+  }
+  EXPECT_THAT(Identity::ReadIn(server.folder() / "mail/data.zip"), IsEmpty());
+  EXPECT_EQ(ProgressIn(server.folder() / "mail/data.zip"), "order 7");
 }
 
 TEST_F(Mail, WithoutRecipientsOrRecordNothingIsSent) {

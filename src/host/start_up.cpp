@@ -10,6 +10,7 @@
 #include "sdk/cloud/interrupted_restore.h"
 #include "sdk/devpanel/develope_manager.h"
 #include "sdk/facade/zsdk.h"
+#include "sdk/feedback/email_feedback.h"
 #include "sdk/identity/real_name/authentication_asset.h"
 #include "sdk/identity/sign_in/facebook_auth_adapter.h"
 #include "sdk/identity/sign_in/google_login.h"
@@ -23,7 +24,8 @@ engine::StartUp GameStartUp() {
   engine::StartUp startUp;
   startUp.beforeFirstScene = {
       Z_SDK::FinishInterruptedRestore,  // first, since the others may read a save
-      WarnOfUnknownSettings,            // before anything reads them
+      Z_SDK::EmailFeedback::DropLeftCopies,
+      WarnOfUnknownSettings,  // before anything reads them
       RegisterNativeClasses,
       HouseNetwork::Install,
       Z_SDK::ZSDK::FillToolboxHooks,

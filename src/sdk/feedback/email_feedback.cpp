@@ -23,14 +23,23 @@ RECORD(MailFeedBackAsset) { FIELDS(smtpInfos, mails, isTest, fallbackAccount, te
 
 namespace {
 
-/// Reports share the staging folder and the attachment, so one made while another is being packed or sent
-/// waits for it.
+namespace fs = std::filesystem;
+
+/// Reports share the attachment, so one that comes while another is being packed or sent waits for it with
+/// its own copy of the save.
 struct Packing {
   bool busy = false;
   std::deque<EmailFeedback> waiting;
+  int copies = 0;
 };
 
-std::string StagingFolder() { return FileUtil::PersistentDataPath() + "/email/tempdata"; }
+fs::path MailFolder() { return FileUtil::PersistentDataPath() + "/email"; }
+fs::path StagingFolder() { return MailFolder() / "tempdata"; }
+
+void Discard(const fs::path& folder) {
+  std::error_code leftBehind;
+  remove_all(folder, leftBehind);
+}
 
 }  // namespace
 
@@ -44,30 +53,48 @@ void EmailFeedback::Send(const std::string& _contact, const std::string& _feedba
   report.appName = Application::productName;
   for (const auto& [label, value] : ReportFields(_contact)) report.bodyStr += "\n " + label + value;
   report.bodyStr += std::string("\n ") + kContentLabel + "\n " + _feedback;
-  report.attachmentPath = FileUtil::PersistentDataPath() + "/email/data.zip";
+  report.attachmentPath = (MailFolder() / "data.zip").string();
+  report.CopySave();
 
   Packing& packing = RunLocal<Packing>();
   if (packing.busy) return packing.waiting.push_back(std::move(report));
   report.Pack();
 }
 
-void EmailFeedback::Pack() const {
-  RunLocal<Packing>().busy = true;
+void EmailFeedback::DropLeftCopies() {
+  std::vector<fs::path> left;
+  std::error_code none;
+  for (const fs::directory_entry& entry : fs::directory_iterator(MailFolder(), none)) left.push_back(entry);
+  // The last attachment stays, as it does after a mail is sent; half a one does not.
+  for (const fs::path& entry : left) {
+    if (entry != MailFolder() / "data.zip") Discard(entry);
+  }
+}
+
+void EmailFeedback::CopySave() {
+  saveCopy = StagingFolder() / std::to_string(++RunLocal<Packing>().copies);
+  Discard(saveCopy);
   // The description is worth sending even with part of the save data, or none.
   Guarded([&] {
-    std::filesystem::create_directories(StagingFolder());
-    FileUtil::CopyFolder(FileUtil::PersistentDataPath() + "/zelvik", StagingFolder(), true);
+    create_directories(saveCopy);
+    FileUtil::CopyFolder(FileUtil::PersistentDataPath() + "/zelvik", saveCopy, true);
   });
   try {
-    UploadCopy::LeaveIdentityOut(StagingFolder());
+    UploadCopy::LeaveIdentityOut(saveCopy);
   } catch (const std::exception& error) {
     LogWarning(std::string("The mail goes without save data: ") + error.what());
+    Discard(saveCopy);
     std::error_code unused;
-    std::filesystem::remove_all(StagingFolder(), unused);
-    std::filesystem::create_directories(StagingFolder(), unused);
+    create_directories(saveCopy, unused);
   }
-  ZipHelper::AsyncZip(StagingFolder(), attachmentPath, [report = *this](bool zipped) {
-    Guarded([&] { FileUtil::DeleteDirectory(StagingFolder(), true); });
+}
+
+void EmailFeedback::Pack() const {
+  RunLocal<Packing>().busy = true;
+  ZipHelper::AsyncZip(saveCopy, attachmentPath, [report = *this](bool zipped) {
+    Discard(report.saveCopy);
+    std::error_code othersWait;
+    fs::remove(StagingFolder(), othersWait);
     if (!zipped || !report.DoSendEmail()) PackNext();
   });
 }

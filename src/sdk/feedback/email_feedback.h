@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,16 @@ struct MailFeedBackAsset {
 /// The last route of a report: a mail with a zip of the save folder. Its outcome is not reported.
 class EmailFeedback {
  public:
-  /// Main thread only. Does nothing without the record.
+  /// Main thread only. Does nothing without the record. The mail carries the save as it is now, even when it
+  /// waits for the one before.
   static void Send(const std::string& _contact, const std::string& _feedback);
+  /// Drops the copies of the save that a kill left before their mails were packed. At start-up.
+  static void DropLeftCopies();
 
  private:
-  /// Zips the save folder as the attachment, then sends.
+  /// A copy of the save folder, made as the report is sent, that names no one.
+  void CopySave();
+  /// Zips that copy as the attachment, then sends.
   void Pack() const;
   /// Packs the report that waits longest, if any.
   static void PackNext();
@@ -35,6 +41,7 @@ class EmailFeedback {
 
   MailFeedBackAsset backAsset;
   std::string appName, bodyStr, attachmentPath;
+  std::filesystem::path saveCopy;
 };
 
 }  // namespace Z_SDK

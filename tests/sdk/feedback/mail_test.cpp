@@ -137,6 +137,41 @@ TEST_F(Mail, EachReportKeepsItsOwnArchiveWhileItsMailIsTriedWithTheNextAccount) 
   EXPECT_THAT(progressByReport, ElementsAre(Pair(false, "order 7"), Pair(true, "order 8")));
 }
 
+TEST_F(Mail, EachReportCarriesTheSaveOfTheMomentItWasSent) {
+  const fs::path progress = dataFolder / "zelvik/data/progress";
+  Send(Json::object());
+  Frames();
+  for (const char* moment : {"8", "9", "10"}) {  // three in one frame, while the first is under way
+    WriteFileAtomically(progress, std::string("order ") + moment);
+    EmailFeedback::Send("QQ:12345", moment);
+  }
+  WriteFileAtomically(progress, "order 11");
+
+  ASSERT_TRUE(StepUntil([&] { return TimesLogged("邮件发送成功") == 4; }));
+  std::map<std::string, std::string> progressByReport;
+  for (const Json& mail : Mails()) {
+    const std::string text = mail.at("text");
+    progressByReport[text.substr(text.rfind(' ') + 1)] =
+        ProgressIn(server.folder() / mail.at("attachments").at(0).get<std::string>());
+  }
+  EXPECT_THAT(progressByReport, ElementsAre(Pair("10", "order 10"), Pair("8", "order 8"),
+                                            Pair("9", "order 9"), Pair("stuck", "order 7")));
+  EXPECT_FALSE(exists(dataFolder / "email/tempdata"));
+}
+
+// A quit in the frame of the sends leaves what a kill would: copies that wait, and one being packed.
+TEST_F(Mail, TheCopiesThatAKillLeftGoAtTheNextStart) {
+  WriteFileAtomically(dataFolder / "email/data.zip", "the last attachment");
+  Send(Json::object());
+  EmailFeedback::Send("QQ:12345", "still stuck");
+  WriteFileAtomically(dataFolder / "email/data.zip.h7Tq2b", "half an archive");
+  ASSERT_FALSE(fs::is_empty(dataFolder / "email/tempdata"));
+  Connect("TapTap");
+  std::vector<std::string> left;
+  for (const fs::path& entry : fs::directory_iterator(dataFolder / "email")) left.push_back(entry.filename());
+  EXPECT_THAT(left, ElementsAre("data.zip"));
+}
+
 TEST_F(Mail, TheAttachmentReadsAsNoOneWhenTheRecordWasSetAside) {
   std::string spoilt = Identity::Record(UserData::RecordKey());
   spoilt.replace(spoilt.size() - 8, 1, "!");

@@ -207,6 +207,13 @@ TEST_F(Transfers, NoUploadReadsAsThePlayerWhateverTheRecordsAreCalled) {
       {"zelvik/CrashLog/record.json", Identity::Record("").substr(0, 70)},
       {"zelvik/CrashLog/session.log", std::string("verified as ") + Identity::kName},
   };
+  const Files ordinary{
+      {"CrashLog/crash.txt",
+       "E 12:00:01 /data/user/0/com.zelvik.doorstep/files/zelvik/CrashLog/Mission12: "
+       "device 5d41402abc4b2a76b9719d911017c592, OnUserDataSignError\n"},
+      {"data/Setting", "\xEF\xBB\xBF{\"M1Trip\":1,\"BagM2Item5\":\"SetBagBagM2Item5\"}"},
+  };
+  WriteFiles(dataFolder / "zelvik", ordinary);
   WriteFiles(dataFolder, copies);
   // What a kill leaves of a save, under the name that every save is written under first.
   std::ofstream(dataFolder / "zelvik/.zelvik.data.new") << record;
@@ -235,6 +242,9 @@ TEST_F(Transfers, NoUploadReadsAsThePlayerWhateverTheRecordsAreCalled) {
   const auto copyShared = JsonUtil::FromJson<UserData>(
       Shell("unzip -p " + staged.string() + " 'data/zelvik (copy).data'"), "", UserData::RecordKey());
   EXPECT_EQ(std::tuple(copyShared->tkId, copyShared->idName), std::tuple("t9", "")) << "a readable copy goes";
+  for (const auto& [name, content] : ordinary) {
+    EXPECT_EQ(Shell("unzip -p " + staged.string() + " " + name), content) << "nothing else is left out";
+  }
 
   Files kept = FilesIn(dataFolder / "zelvik");
   for (const auto& [name, content] : copies) {

@@ -32,6 +32,31 @@ class OddSettings : public RoughTest {
     EXPECT_THAT(Without(TakeErrors(), {name}), IsEmpty());
   }
 
+  /// The warnings that named the record as being of the wrong kind, since the last restart.
+  std::size_t WrongKindWarnings(const std::string& name) {
+    const std::vector<std::string> lines = LogLines();
+    return std::ranges::count_if(lines.begin() + std::ssize(linesBefore), lines.end(),
+                                 [&](const std::string& l) {
+                                   return l.find('"' + name + "\" hold a value of the wrong kind") != l.npos;
+                                 });
+  }
+
+  /// Starts and plays with that value, which is of another kind than the packaged one.
+  std::size_t StartWithWrongKind(const std::string& name, const Json::json_pointer& place) {
+    const Json& packaged = records[name][place];
+    const Json wrong = packaged.is_string() ? Json(5) : packaged.is_boolean() ? Json("yes") : Json("abc");
+    SCOPED_TRACE(name + place.to_string() + " = " + wrong.dump());
+    Json settings{{name, records[name]}};
+    settings[name][place] = wrong;
+    linesBefore = LogLines();
+    EXPECT_EQ(Try("config " + settings.dump() + "\nwait 4\nmission 5\nbackground\nforeground"), "");
+    // A record that counts as missing may be named as an error, as when it is missing.
+    EXPECT_THAT(Without(TakeErrors(), {name}), IsEmpty());
+    const std::size_t warnings = WrongKindWarnings(name);
+    EXPECT_LE(warnings, 1u) << "one warning is enough";
+    return warnings;
+  }
+
   void ExpectNothingLost() {
     ASSERT_EQ(Try("config {}"), "");
     EXPECT_EQ(ReadMarks(), sound);
@@ -39,6 +64,7 @@ class OddSettings : public RoughTest {
 
   Json records;
   Marks sound;
+  std::vector<std::string> linesBefore;
 };
 
 TEST_F(OddSettings, AWrongValueAnywhereIsNamedOrDoesNoHarm) {
@@ -53,6 +79,29 @@ TEST_F(OddSettings, AWrongValueAnywhereIsNamedOrDoesNoHarm) {
     SCOPED_TRACE(name);
     ExpectNothingLost();
     SaveMarks(7);
+  }
+}
+
+TEST_F(OddSettings, AValueOfTheWrongKindAnywhereIsNamedAtMostOnceAndStopsNothing) {
+  for (const auto& [name, record] : records.items()) {
+    for (const Json::json_pointer& place : PlacesIn(record)) {
+      if (!record[place].is_null()) StartWithWrongKind(name, place);
+    }
+  }
+  ExpectNothingLost();
+}
+
+TEST_F(OddSettings, ARecordOfTheWrongKindThatStartUpReadsIsNamedOnce) {
+  const struct {
+    std::string name, place;
+  } cases[] = {
+      {"Host", "/versionCode"}, {"Host", "/packageName"},          {"Host", ""},
+      {"GameLink", "/HYKB"},    {"IdentityService", "/checkHost"}, {"MakerLinks", "/Weibo"},
+  };
+  for (const auto& [name, place] : cases) {
+    ASSERT_TRUE(records.contains(name));
+    ASSERT_TRUE(place.empty() || records[name].contains(Json::json_pointer(place))) << name << place;
+    EXPECT_EQ(StartWithWrongKind(name, Json::json_pointer(place)), 1u) << name << place;
   }
 }
 

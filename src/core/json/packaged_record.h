@@ -1,23 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/json/json_util.h"
 #include "engine/assets/resources.h"
-#include "engine/base/log.h"
 
 namespace Zelvik {
 
-/// A record of content/config, with the player's settings laid over it. A missing one gives the defaults; so
-/// does one with a value of the wrong kind, after a warning.
+/// A record of content/config, with the player's settings laid over it, read as `JsonUtil` reads. Nothing for
+/// a missing one; nothing either for one with a value of the wrong kind, which a warning names once a run.
+template <class T>
+std::optional<T> FindPackagedRecord(std::string_view name) {
+  std::optional<T> record;
+  Resources::ReadRecord(name, [&](const Json& tree) {
+    T read{};
+    JsonUtil::detail::Read(tree, read);
+    record = std::move(read);
+  });
+  return record;
+}
+
+/// The same, with the defaults in place of nothing.
 template <class T>
 T LoadPackagedRecord(std::string_view name) {
-  const std::string text = Resources::LoadText(name).value_or("");
-  std::optional<T> record = JsonUtil::FromJson<T>(text);
-  if (!record && !text.empty()) {
-    LogWarning("The settings \"" + std::string(name) + "\" hold a value of the wrong kind and are not used");
-  }
-  return std::move(record).value_or(T());
+  return FindPackagedRecord<T>(name).value_or(T());
 }
 
 }  // namespace Zelvik

@@ -2,6 +2,7 @@
 
 #include "core/files/file_util.h"
 #include "core/json/json_util.h"
+#include "core/json/packaged_record.h"
 #include "engine/app/app.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -15,8 +16,7 @@ RECORD(BuildSetting) { FIELDS(db, isAppBundle, customArgs, privacyUrl, termsUrl,
 BuildSetting& BuildSetting::Setting() {
   auto& setting = RunLocal<std::optional<BuildSetting>>();
   if (!setting) {
-    setting = JsonUtil::FromJson<BuildSetting>(Resources::LoadText("BuildSet").value_or(""))
-                  .value_or(BuildSetting());
+    setting = LoadPackagedRecord<BuildSetting>("BuildSet");
   }
   return *setting;
 }

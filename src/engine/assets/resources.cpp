@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/asset_types.h"
 #include "engine/assets/bundle.h"
+#include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/storage/files.h"
 
 namespace engine::Resources {
@@ -18,6 +22,12 @@ struct Store {
   BundlePtr bundle;
   Json settings = Json::object();
   std::map<std::string, std::optional<std::string>, std::less<>> overrides;
+};
+
+/// The records of the wrong kind that a warning has named in this run.
+struct Named {
+  std::mutex mutex;
+  std::set<std::string, std::less<>> records;
 };
 
 template <class T>
@@ -81,10 +91,32 @@ std::optional<std::string> LoadPackagedText(std::string_view name) {
   return asset ? std::optional(asset->text) : std::nullopt;
 }
 
+bool ReadRecord(std::string_view name, const std::function<void(const Json&)>& read) {
+  const std::optional<std::string> text = LoadText(name);
+  if (!text || text->empty()) return false;
+  try {
+    const Json tree = ParseJson(*text);
+    if (tree.is_null()) return false;
+    read(tree);
+    return true;
+  } catch (const std::exception&) {
+    // Not the reader's message: it may quote the value, which may be a secret.
+    Named& named = RunLocal<Named>();
+    const std::scoped_lock lock(named.mutex);
+    if (named.records.emplace(name).second) {
+      LogWarning(fmt::format("The settings \"{}\" hold a value of the wrong kind and are not used", name));
+    }
+    return false;
+  }
+}
+
 const Json& Settings() { return RunLocal<Store>().settings; }
 
 void Override(const std::string& name, std::optional<std::string> text) {
   RunLocal<Store>().overrides[name] = std::move(text);
+  Named& named = RunLocal<Named>();
+  const std::scoped_lock lock(named.mutex);
+  named.records.erase(name);
 }
 
 }  // namespace engine::Resources

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,15 @@ FontPtr LoadFont(std::string_view name);
 std::optional<std::string> LoadText(std::string_view name);
 /// The text as packaged, without the settings file.
 std::optional<std::string> LoadPackagedText(std::string_view name);
+/// Reads the text `name` as a record with `read`, which throws for a value of the wrong kind. False when the
+/// text is missing, empty or null, and when it is no JSON or `read` throws: a warning names the record then,
+/// once a run however often it is read, and the caller goes on with its defaults. Serves any thread.
+bool ReadRecord(std::string_view name, const std::function<void(const Json&)>& read);
 /// The settings file's object, as it was read; empty without one.
 const Json& Settings();
 
-/// Takes the place of a packaged text from now on; nothing makes it count as missing.
+/// Takes the place of a packaged text from now on; nothing makes it count as missing. A record of the wrong
+/// kind is named again.
 void Override(const std::string& name, std::optional<std::string> text);
 
 }  // namespace engine::Resources

@@ -148,9 +148,11 @@ RECORD(NetworkSettings) { FIELDS(extraCaFile); }
 
 HttpTransport::HttpTransport() {
   [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (const auto text = Resources::LoadText("Network")) {
-    Guarded([&] { extraCaFile_ = FromJson<NetworkSettings>(*text).extraCaFile; });
-  }
+  Resources::ReadRecord("Network", [&](const Json& record) {
+    NetworkSettings settings;
+    ReadValue(TypeOf<NetworkSettings>(), &settings, record, {.ignoreCase = true});
+    extraCaFile_ = std::move(settings.extraCaFile);
+  });
 }
 
 HttpResponse HttpTransport::Fetch(const HttpRequest& request, std::stop_token stop) const {

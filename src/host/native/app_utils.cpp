@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/json/packaged_record.h"
 #include "engine/app/app.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -45,14 +46,7 @@ struct Dialogs {
 
 Host& Machine() { return App::Current().host(); }
 
-HostSettings ReadSettings() {
-  try {
-    return FromJson<HostSettings>(Resources::LoadText("Host").value_or("{}"));
-  } catch (const std::exception& error) {
-    App::Current().Abort(fmt::format("Cannot use the settings \"Host\": {}", error.what()));
-    return {};
-  }
-}
+HostSettings ReadSettings() { return Zelvik::LoadPackagedRecord<HostSettings>("Host"); }
 
 std::string TextAt(const NativeArgs& args, std::size_t index) {
   if (index >= args.size()) throw NativeError(fmt::format("Argument {} is missing", index + 1));

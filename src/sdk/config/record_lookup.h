@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/json/json_util.h"
-#include "engine/assets/resources.h"
+#include "core/json/packaged_record.h"
 
 // The service layer's configuration records lie in content/config, with the player's settings over them.
 namespace Z_SDK {
 
-/// Nothing for a record that is missing or malformed.
+/// Nothing for a record that is missing or malformed; a warning names a malformed one.
 template <class T>
 std::optional<T> FindRecord(const std::string& path) {
-  return JsonUtil::FromJson<T>(Resources::LoadText(path).value_or(""));
+  return Zelvik::FindPackagedRecord<T>(path);
 }
 
 /// The record at the first of these paths that has one.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 
 #include "engine/storage/files.h"
 #include "support/app_test.h"
@@ -39,7 +40,6 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
 
 TEST_F(CommandLineTest, EachBadInputGivesOneLineThatNamesIt) {
   engine::WriteFileAtomically(temp / "broken.json", "{\"Host\": ");
-  engine::WriteFileAtomically(temp / "mistyped.json", R"({"Host": {"versionCode": "first"}})");
 
   ExpectOneLine(Run({"--fast"}), "--fast");
   ExpectOneLine(Run({"--data"}), "--data");
@@ -48,18 +48,37 @@ TEST_F(CommandLineTest, EachBadInputGivesOneLineThatNamesIt) {
   }
   ExpectOneLine(Run({"--config", temp / "absent.json"}), "absent.json: No such file");
   ExpectOneLine(Run({"--config", temp / "broken.json"}), "broken.json: it is not valid JSON");
-  ExpectOneLine(Run({"--config", temp / "mistyped.json"}, "SDL_VIDEODRIVER=dummy"), "settings \"Host\"");
   ExpectOneLine(Run({"--data", temp / "broken.json/saves"}), "Cannot use the data folder");
   ExpectOneLine(Run({}, "HOME="), "There is no data folder");
   ExpectOneLine(Run({}), "There is no display");
   ExpectOneLine(Run({}, "DISPLAY=nonsense"), "Cannot open the display");
 }
 
+TEST_F(CommandLineTest, ASettingOfTheWrongKindIsNamedOnceAndTheGameGoesOn) {
+  for (const char* settings : {R"({"Host": {"versionCode": "first"}})", R"({"Host": {"packageName": 5}})"}) {
+    SCOPED_TRACE(settings);
+    engine::WriteFileAtomically(temp / "mistyped.json", settings);
+    Process game = Run({"--config", temp / "mistyped.json"}, "SDL_VIDEODRIVER=dummy");
+    // Analytics start after the host's native side, which reads "Host".
+    ASSERT_TRUE(Eventually(
+        [&] { return !game.IsRunning() || game.Errors().find("AnalyzeAsset") != std::string::npos; }));
+    EXPECT_TRUE(game.IsRunning()) << game.Errors();
+    game.Signal(SIGTERM);
+    game.Wait();
+    const std::string errors = game.Errors(),
+                      warning = "The settings \"Host\" hold a value of the wrong kind";
+    EXPECT_THAT(errors, testing::Not(HasSubstr("doorstep: ")));
+    const std::size_t first = errors.find(warning);
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(warning, first + 1), std::string::npos) << "named once";
+  }
+}
+
 TEST_F(CommandLineTest, AnInstalledGameFindsItsBundlesAndNamesOneThatIsMissingOrDamaged) {
   Process install({"cmake", "--install", program.parent_path(), "--prefix", temp / "prefix"});
   ASSERT_EQ(install.Wait(), 0) << install.Errors();
-  EXPECT_TRUE(fs::exists(temp / "prefix/share/doorstep/font-licence/copyright"));
-  program = temp / "prefix/bin/doorstep";
+  EXPECT_TRUE(fs::exists(temp / "prefix/share/doc/doorstep/copyright"));
+  program = temp / "prefix/games/doorstep";
   ExpectOneLine(Run({}), "There is no display");  // the last thing that it checks
 
   for (const char* name : {"Android/sounds", "Android/gamedatas", "resources"}) {

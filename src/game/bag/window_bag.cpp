@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "game/boot/game_manager.h"
 #include "game/data/app_const.h"
+#include "game/data/game_clock.h"
 #include "game/data/game_data_manager.h"
 #include "game/mission/mission_manager.h"
 #include "game/sound/sound_manager.h"
@@ -90,15 +91,15 @@ void Window_Bag::Btn_Tip() {
 
 void Window_Bag::Btn_Setting() {
   Play(effect_button);
-  GameDataManager::GamePause(0);
+  GameClock::Hold(Stop::Settings);
   RefreshGoldCount();
   RefreshSoundIcon();
   SettingBG->SetActive(true);
 }
 
 void Window_Bag::Btn_CloseSetting() {
-  GameDataManager::GamePause(1);
   SettingBG->SetActive(false);
+  GameClock::Release(Stop::Settings);
 }
 
 void Window_Bag::Btn_Restart() {
@@ -109,8 +110,9 @@ void Window_Bag::Btn_Restart() {
 
 void Window_Bag::Btn_Home() {
   Play(effect_button);
-  SettingBG->SetActive(false);
   OpenDialog().BackToHome();
+  SettingBG->SetActive(false);
+  GameClock::Release(Stop::Settings);
 }
 
 void Window_Bag::Btn_Sound() {

@@ -7,11 +7,11 @@
 #include "engine/app/app.h"
 #include "engine/assets/template.h"
 #include "engine/reflect/declare.h"
-#include "engine/time/time.h"
 #include "game/bag/window_bag.h"
 #include "game/boot/asset_bundle_manager.h"
 #include "game/boot/logo_transition.h"
 #include "game/boot/start_talking_data.h"
+#include "game/data/game_clock.h"
 #include "game/data/game_data_manager.h"
 #include "game/mission/mission_manager.h"
 #include "game/sound/sound_manager.h"
@@ -86,6 +86,7 @@ void GameManager::Init() {
 void GameManager::StartMission(MissionName MissionIndex) {
   WindowManager& windows = WindowManager::Instance();
   windows.CloseWindow(WindowName::Window_Start);
+  GameClock::ReleaseAll();
   MissionManager::Instance().OpenMission(MissionIndex);
   auto& bag = windows.OpenWindow<Window_Bag>(WindowName::Window_Bag);
   if (MissionIndex == MissionName::Mission1) {
@@ -103,6 +104,7 @@ void GameManager::BackToStart() {
     BackMission = std::min(static_cast<int>(missions.m_MissionNow->m_MissionName), m_MaxMissionIndex);
   }
   missions.CloseMissionNow();
+  GameClock::ReleaseAll();
   WindowManager::Instance().CloseWindow(WindowName::Window_Bag);
   WindowManager::Instance()
       .OpenWindow<Window_Start>(WindowName::Window_Start)
@@ -130,14 +132,14 @@ bool GameManager::PausesInBackground() const {
   return (ShowsExtraAdverts() && GameDataManager::IsInGame()) || Z_SDK::AdManager::Instance().CanShowPause();
 }
 
+// Whatever changes while the player is away, coming back opens the pause window exactly when leaving stopped
+// the game.
 void GameManager::OnApplicationPause(bool paused) {
-  if (!PausesInBackground()) return;
   if (paused) {
-    timeScaleAway_ = Time::Scale();
-    GameDataManager::GamePause(0);
-  } else {
-    WindowManager::Instance().OpenWindow<Window_Pause>(WindowName::Window_Pause).m_ResumeScale =
-        timeScaleAway_;
+    if (PausesInBackground()) GameClock::Hold(Stop::Away);
+  } else if (GameClock::IsHeld(Stop::Away)) {
+    WindowManager::Instance().OpenWindow(WindowName::Window_Pause);
+    GameClock::Release(Stop::Away);
   }
 }
 

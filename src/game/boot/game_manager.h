@@ -48,9 +48,6 @@ class GameManager : public Component {
  private:
   Routine WaitForLoadAllAssetBundles();
   bool PausesInBackground() const;
-
-  /// The time scale when the player left the game, which the pause window gives back.
-  float timeScaleAway_ = 1;
 };
 
 }  // namespace Brisel1

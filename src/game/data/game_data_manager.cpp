@@ -129,8 +129,6 @@ std::optional<ItemInfo> GetItemInfo(const std::string& ItemName) {
   return ItemInfo{ItemName, static_cast<ItemType>(*type), LoadSprite(row->second.Texts[1])};
 }
 
-void GamePause(int isPause, bool /*isSound*/) { Time::SetScale(static_cast<float>(isPause)); }
-
 float ScreenAspect() { return ScreenSize().y / ScreenSize().x; }
 
 void RefreshAllGold() {

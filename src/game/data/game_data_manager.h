@@ -63,8 +63,6 @@ void ClearOperation();
 /// Nothing, and an error line, for a name that the item table lacks.
 std::optional<ItemInfo> GetItemInfo(const std::string& ItemName);
 
-/// Sets the time scale: 0 stops the game, 1 runs it. The player's choice of sound stays as it is.
-void GamePause(int isPause, bool isSound = true);
 /// Height divided by width.
 float ScreenAspect();
 void RefreshAllGold();

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
 #include "game/boot/asset_bundle_manager.h"
-#include "game/data/game_data_manager.h"
+#include "game/data/game_clock.h"
 #include "game/mission/mission_manager.h"
 #include "game/text/language_manager.h"
 #include "game/tips/tip_manager.h"
@@ -50,14 +50,14 @@ void Window_AlreadyBuyTip::OnCreate() {
 void Window_AlreadyBuyTip::Open() {
   WindowBase::Open();
   NoBuyPanelYes->text = GetText(TextID::Ok);
-  GameDataManager::GamePause(0);
+  GameClock::Hold(Stop::Tips);
   m_MissionId = PlayPosition(MissionManager::Instance().m_MissionNow->m_MissionName);
   ShowTyep();
 }
 
 void Window_AlreadyBuyTip::Close() {
   WindowBase::Close();
-  GameDataManager::GamePause(1);
+  GameClock::Release(Stop::Tips);
   nowIndex = 0;
   nowMisAreadyBuyTipIDs.clear();
 }

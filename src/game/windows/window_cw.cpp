@@ -4,6 +4,7 @@
 #include "engine/reflect/declare.h"
 #include "game/boot/game_manager.h"
 #include "game/data/app_const.h"
+#include "game/data/game_clock.h"
 #include "game/data/game_data_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/text/language_manager.h"
@@ -35,7 +36,7 @@ std::string Filled(TextID id, std::string_view placeholder, int number) {
   return text;
 }
 
-void Resume() { GameDataManager::GamePause(1); }
+void Resume() { GameClock::Release(Stop::Question); }
 void LeaveMission() { GameManager::Instance().BackToStart(); }
 
 }  // namespace
@@ -99,6 +100,7 @@ void Window_CW::BackToHome() {
     Resume();
   };
   Ask("", GetText(TextID::BackToStartContent), leave, Resume);
+  GameClock::Hold(Stop::Question);
 }
 
 void Window_CW::BackToStartConfirm() {

@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/declare.h"
-#include "engine/time/time.h"
 #include "game/bag/window_bag.h"
+#include "game/data/game_clock.h"
 #include "game/text/language_manager.h"
 #include "game/windows/storefront.h"
 #include "game/windows/window_manager.h"
@@ -15,6 +15,7 @@ COMPONENT(Window_Pause, WindowBase) { FIELDS(title); }
 
 void Window_Pause::Open() {
   WindowBase::Open();
+  GameClock::Hold(Stop::PauseWindow);
   if (ShowsExtraAdverts()) Z_SDK::AdManager::Instance().ShowInterstitialAd();
   title->text = GetText(141);
 }
@@ -24,14 +25,10 @@ void Window_Pause::Close() {
   auto& windows = WindowManager::Instance();
   if (windows.IsShown(WindowName::Window_AlreadyBuyTip))
     windows.CloseWindow(WindowName::Window_AlreadyBuyTip);
-  float resumed = m_ResumeScale;
-  if (windows.IsShown(WindowName::Window_Bag)) {
-    if (Bag().SettingBG->active()) resumed = 1;  // what stopped the game closes now
-    Bag().Btn_CloseSetting();
-  }
-  // The shop ran the game, and a dialog that had stopped it keeps it stopped until it is answered.
+  if (windows.IsShown(WindowName::Window_Bag)) Bag().Btn_CloseSetting();
   if (windows.IsShown(WindowName::Window_Store)) LogInfo("暂停界面商店检测-----True");
-  Time::SetScale(resumed);
+  // A dialog that had stopped the game keeps it stopped until it is answered.
+  GameClock::Release(Stop::PauseWindow);
 }
 
 }  // namespace Brisel1

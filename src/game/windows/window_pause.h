@@ -9,8 +9,6 @@ namespace Brisel1 {
 class Window_Pause : public WindowBase {
  public:
   Ref<Text> title;
-  /// The time scale that held before the player left, given back when the window closes.
-  float m_ResumeScale = 1;
 
   void Open() override;
   void Close() override;

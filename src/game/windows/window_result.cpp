@@ -5,6 +5,7 @@
 #include "game/boot/game_manager.h"
 #include "game/boot/start_talking_data.h"
 #include "game/data/app_const.h"
+#include "game/data/game_clock.h"
 #include "game/data/game_data_manager.h"
 #include "game/mission/mission_manager.h"
 #include "game/sound/sound_manager.h"
@@ -110,8 +111,8 @@ void Window_Result::Init(WindowName Name) {
 void Window_Result::Open() {
   WindowBase::Open();
   UIRoot::Instance().m_LoadingBg->hitTarget = false;
-  // A mission can end in the very frame in which it is paused, and then nothing else would resume the game.
-  GameDataManager::GamePause(1);
+  // A mission can end in the very frame in which it is stopped, and then nothing else would let it go.
+  GameClock::ReleaseAll();
   // At every opening, because a desktop window can change its shape.
   for (Node* picture : {SuccessImage, FailImage}) {
     picture->position = IsTallScreen() ? Vec2{0, -85} : Vec2{};
@@ -192,7 +193,6 @@ void Window_Result::Btn_Restart() {
   Play(effect_button);
   Close();
   StartMission(CurrentMission());
-  GameDataManager::GamePause(1);
 }
 
 void Window_Result::Btn_Other() {

@@ -82,13 +82,11 @@ void Window_Store::Open() {
   RefreshGoldCount();
   m_Title->text = GetText(TextID::Store);
   if (IsAtAdLimit()) FixWait();
-  GameDataManager::GamePause(1);
 }
 
 void Window_Store::Close() {
   WindowBase::Close();
   RefreshGoldCount();
-  GameDataManager::GamePause(1);
   if (const Action callback = std::exchange(m_CloseCallBack, {})) callback();
   LogInfo(fmt::format("商店检测-----{}", node().IsActiveInHierarchy() ? "True" : "False"));
 }

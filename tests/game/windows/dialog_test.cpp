@@ -1,6 +1,10 @@
+#include <functional>
+
+#include "game/bag/window_bag.h"
 #include "game/data/game_data_manager.h"
 #include "game/tips/window_already_buy_tip.h"
 #include "game/windows/window_cw.h"
+#include "game/windows/window_store.h"
 #include "support/game_test.h"
 #include "support/windows.h"
 
@@ -15,8 +19,8 @@ class DialogTest : public GameTest {
 TEST_F(DialogTest, EitherAnswerResumesButOnlyYesLeaves) {
   for (const char* answer :
        {"press Btn_CWCancel\n expect hidden Window_Start", "press Btn_CWYes\n expect shown Window_Start"}) {
-    GameDataManager::GamePause(0);
     OPEN_WINDOW(Window_CW).BackToHome();
+    EXPECT_EQ(Time::Scale(), 0);
     Play(answer);
     EXPECT_EQ(Time::Scale(), 1);
   }
@@ -78,6 +82,53 @@ TEST_F(DialogTest, ClosingThePauseWindowClosesTheTipsAndGivesBackTheTime) {
   OPEN_WINDOW(Window_AlreadyBuyTip);
   WindowManager::Instance().CloseWindow(WindowName::Window_Pause);
   Play("expect hidden Window_AlreadyBuyTip\n expect hidden Window_Pause\n expect time running");
+}
+
+// Whatever opens over the pause window or closes under it, the game runs again only when the player closes
+// it.
+TEST_F(DialogTest, BehindThePauseWindowTheClockStaysStopped) {
+  struct Case {
+    const char* what;
+    std::function<void()> over;
+  };
+  const auto advert = [this](const char* close) {
+    OPEN_WINDOW(Window_CW).ShowADConfirm();
+    Play(std::string("press Btn_CWYes\n tap Advert/Panel/") + close + "\n expect hidden Advert");
+  };
+  const Case cases[] = {
+      {"the tips", [] { OPEN_WINDOW(Window_AlreadyBuyTip).Close(); }},
+      {"the bag's settings",
+       [] {
+         Bag().Btn_Setting();
+         Bag().Btn_CloseSetting();
+       }},
+      {"the back-to-title question",
+       [this] {
+         Bag().Btn_Home();
+         Play("press Btn_CWCancel");
+       }},
+      {"the shop", [] { OPEN_WINDOW(Window_Store).Close(); }},
+      {"the dialog's advert, whose reward opens the shop", [&] { advert("Earned"); }},
+      {"an advert closed early", [&] { advert("Close"); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Wait(5s);  // the advert network loads its next advert in game time
+    Play("background\n foreground\n expect shown Window_Pause");
+    each.over();
+    Wait(1s);
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("background\n wait 1\n foreground");
+    EXPECT_EQ(Time::Scale(), 0) << "after the next trip away";
+    WindowManager::Instance().CloseWindow(WindowName::Window_Store);
+    Play("tap Window_Pause/Panel/Resume\n expect time running");
+  }
+}
+
+TEST_F(DialogTest, TheGameRunsOnAtTheSpeedItHadBeforeItStopped) {
+  Time::SetScale(2);  // as the developer panel does
+  Play("press Btn_Setting\n background\n foreground\n tap Window_Pause/Panel/Resume");
+  EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(DialogTest, ClosingThePauseWindowClosesTheBagsSettings) {

@@ -41,15 +41,19 @@ BagItem& Window_Bag::AddBagItem() {
   return slot;
 }
 
-// Slots shrink to fit across the bar, as far as a finger can still hit them; beyond that they scroll.
+// Slots shrink to fit across the bar, as far as a finger can still hit them; beyond that they scroll. Until
+// the bag is empty again they neither grow back nor scroll back by themselves, so that using an item leaves
+// every item before it where it was, under the player's finger.
 void Window_Bag::FitSlots() {
   constexpr float kSmallest = 0.6f;
   m_VerticalTrans->GetComponent<Row>()->Arrange();
   const float room = Shelf->node().LocalRect().Size().x;
   const float needed = std::max(m_VerticalTrans->size.x, room);
-  const float scale = std::max(room / needed, kSmallest);
+  float scale = std::max(room / needed, kSmallest);
+  if (!m_ItemList.empty()) scale = std::min(scale, m_VerticalTrans->scale.x);
   m_VerticalTrans->scale = {scale, scale};
-  Shelf->content->size.x = needed * scale;
+  const float shown = m_ItemList.empty() ? 0 : room - Shelf->content->position.x;
+  Shelf->content->size.x = std::max(needed * scale, shown);
 }
 
 Routine Window_Bag::FloatingImage(Ref<BagItem> Item) {

@@ -48,10 +48,13 @@ class Mission16 : public Level {
     Point({170, Bag().BagBg->LocalRect().min.y + 160}, 50, "Guide01", 180, [this] { Guide02(); });
   }
 
+  // Around the order's slot, the first of the bag. The hole's centre lies its radius left of the point given.
   void Guide02() {
-    const Node& bar = *Bag().BagBg;
-    Point({20, bar.LocalPosition().y + bar.LocalRect().Size().y - 60}, 40, "Guide02", 181,
-          [this] { Guide03(); });
+    constexpr float kRadius = 40;
+    const auto& slots = Bag().m_ItemList;
+    const Node& slot = slots.empty() ? Bag().Shelf->node() : slots.front()->node();
+    const Vec2 centre = UIRoot::Instance().m_Guide->node().WorldToLocal(slot.WorldPosition());
+    Point({centre.x + kRadius, centre.y}, kRadius, "Guide02", 181, [this] { Guide03(); });
   }
 
   void Guide03() {

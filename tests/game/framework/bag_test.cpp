@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "in_mission.h"
 
 namespace Brisel1 {
@@ -64,6 +66,50 @@ TEST_F(BagTest, AFlightLeavesAloneASlotThatWasReusedMeanwhile) {
   Wait(0.3s);
   TapSlot(0);
   EXPECT_EQ(Contents(), "*flying ");
+}
+
+// After an item comes or goes, the items take the first places of the bar in their order: none of those
+// before a used item moves, and those after it close the gap, whether the slots fit across, shrink or scroll.
+TEST_F(BagTest, UsingAnItemMovesNoneOfThoseBeforeIt) {
+  const auto places = [this] {
+    Frames();
+    std::vector<Vec2> found;
+    for (const Ref<BagItem>& slot : Bag().m_ItemList) found.push_back(slot->node().WorldPosition());
+    return found;
+  };
+  const auto expectFirstPlaces = [](const std::vector<Vec2>& now, const std::vector<Vec2>& before) {
+    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) {
+      EXPECT_NEAR(now[i].x, before[i].x, 0.01) << "item " << i;
+      EXPECT_NEAR(now[i].y, before[i].y, 0.01) << "item " << i;
+    }
+  };
+  Bag().m_CombiInfos = {{"1", true, "3", true, {"BagM1Item1"}}};
+  struct Case {
+    int items;
+    std::function<void()> use;
+  };
+  const Case cases[] = {
+      {3, [] { Bag().DeleteItem("0"); }},
+      {3, [] { Bag().DeleteItem("1"); }},
+      {3, [] { Bag().DeleteItem("2"); }},
+      {3, [] { Add("3"); }},
+      {6, [] { Bag().DeleteItem("2"); }},
+      {12, [] { Bag().DeleteItem("10"); }},
+      {5,
+       [this] {
+         TapSlot(1);
+         TapSlot(3);
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.items);
+    Bag().Clear();
+    for (int i = 0; i < each.items; ++i) Add(std::to_string(i), ItemType::Combi);
+    const std::vector<Vec2> before = places();
+    each.use();
+    expectFirstPlaces(places(), before);
+  }
+  EXPECT_EQ(Contents(), "0 2 4 BagM1Item1 ");
 }
 
 TEST_F(BagTest, MoreItemsThanFitAcrossCanAllBeReached) {

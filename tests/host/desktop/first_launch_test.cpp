@@ -34,7 +34,7 @@ TEST_F(FirstLaunchTest, ANewPlayerClicksFromTheLogoToTheTutorialsSuccess) {
     };
   };
   constexpr std::uint32_t kPaper = 0xfffaf0, kYellow = 0xffc93c;
-  constexpr Vec2 kPlay{220, 808}, kDeliver{200, 885}, kOrder{371, 345}, kSlot{253, 862}, kCourier{110, 510};
+  constexpr Vec2 kPlay{220, 808}, kDeliver{200, 885}, kOrder{371, 345}, kSlot{73, 862}, kCourier{110, 510};
 
   Launch("doorstep", {"--size", "540x960"});
   ASSERT_TRUE(Eventually(shows(kPlay, kYellow)));

@@ -49,16 +49,6 @@ Rect Uncut(const Node& node, Rect box) {
   return box.Intersection({{}, ScreenSize()});
 }
 
-bool Draws(const Node& node) {
-  const Graphic* graphic = Live<Graphic>(node);
-  if (!graphic || graphic->color.a <= 0 || Uncut(node, node.WorldBounds()).IsEmpty()) return false;
-  if (const Text* label = Live<Text>(node); label && label->text.empty()) return false;
-  for (const Node* above = &node; above; above = above->parent()) {
-    if (const auto* group = Live<CanvasGroup>(*above); group && group->alpha <= 0) return false;
-  }
-  return true;
-}
-
 bool TakesHits(const Node& node) {
   const Graphic* graphic = Live<Graphic>(node);
   return graphic && graphic->hitTarget;
@@ -123,6 +113,16 @@ void DumpChildren(const Node& parent, int depth, std::ostream& out) {
 }
 
 }  // namespace
+
+bool Draws(const Node& node) {
+  const Graphic* graphic = Live<Graphic>(node);
+  if (!graphic || graphic->color.a <= 0 || Uncut(node, node.WorldBounds()).IsEmpty()) return false;
+  if (const Text* label = Live<Text>(node); label && label->text.empty()) return false;
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (const auto* group = Live<CanvasGroup>(*above); group && group->alpha <= 0) return false;
+  }
+  return true;
+}
 
 Vec2 FlipY(Vec2 pixel) { return {pixel.x, ScreenSize().y - pixel.y}; }
 

@@ -29,6 +29,8 @@ Nodes NodesNamed(const std::string& name);
 /// The nodes whose button calls `handler`; with any argument when none is given.
 Nodes NodesBoundTo(const std::string& handler, const std::optional<std::string>& argument = {});
 
+/// It draws on the screen itself, though perhaps under something else.
+bool Draws(const Node& node);
 /// It, or something below it, draws on the screen, though perhaps under something else.
 bool IsShown(const Node& node);
 std::vector<engine::Text*> ShownLabels(const Node& within);

@@ -34,6 +34,20 @@ struct Tableau {
 // has.
 TEST_F(GameTest, FailTableauxShowWhatTheCourierHad) {
   const Tableau tableaux[] = {
+      {"a raw galette",
+       "mission 13\npress Btn_Pancakes\nselect BagM4Item4\npress Btn_Man\nexpect fail 13",
+       "pancake_draped_plain",
+       {"pancake_draped_fired", "pancake_draped_with_egg", "pancake_draped_perfect"}},
+      {"a fired galette",
+       "mission 13\npick BagM4Item1\nselect BagM4Item1\npress Btn_Pancakes\npress Btn_Pancakes\n"
+       "select BagM4Item5\npress Btn_Man\nexpect fail 13",
+       "pancake_draped_fired",
+       {"pancake_draped_plain", "pancake_draped_with_egg", "pancake_draped_perfect"}},
+      {"a galette with an egg",
+       "mission 13\npick BagM4Item3\nselect BagM4Item3\npress Btn_Pancakes\npress Btn_Pancakes\n"
+       "select BagM4Item6\npress Btn_Man\nexpect fail 13",
+       "pancake_draped_with_egg",
+       {"pancake_draped_plain", "pancake_draped_fired", "pancake_draped_perfect"}},
       {"the soaked cake at 6",
        "mission 6\npick BagM10Item10\nselect BagM10Item10\npress Btn_Man\nexpect fail 6",
        "shop_cake",

@@ -33,7 +33,9 @@ constexpr const char* kFireOnIceHint = "2311";
 class Mission4 : public Level {
  public:
   Ref<Image> BtnPancake;
-  std::vector<SpritePtr> PancakeSprites;  ///< states 5, 6, 7 and 4
+  std::vector<SpritePtr> PancakeSprites;    ///< states 5, 6, 7 and 4
+  std::vector<SpritePtr> DrapedSprites;     ///< the same, over his head when he has slipped
+  Ref<Image> FlyingPancake, DrapedPancake;  ///< in the two pictures of the slip
   Ref<Image> Ice, BtnChicken, Hen, HenFire, HenSinged;
   Ref<Node> GetBagM4Item2;  ///< the pick-up of the burning hen
   Ref<Node> Boss, BossFire, ManFire, M4Trip1, M4Trip2, CustomerAngry;
@@ -46,6 +48,7 @@ class Mission4 : public Level {
       PulseHint();
       return;
     }
+    Carried = *pancake;
     if (!Flag("UseBagM4Item2") || Flag("SetGroundItem")) return DoFail("M4Slip");
     if (*pancake != kPerfect) {
       CustomerItemIndex = *pancake - kPlain;
@@ -90,8 +93,10 @@ class Mission4 : public Level {
  private:
   void SetPancake(int state) {
     PropID = state;
-    BtnPancake->sprite = PancakeSprites.at(state == kPlain ? 3 : state - kPlain - 1);
+    BtnPancake->sprite = PancakeSprites.at(SpriteIndex(state));
   }
+
+  static std::size_t SpriteIndex(int state) { return state == kPlain ? 3 : state - kPlain - 1; }
 
   void PutBack() {
     const std::optional<int> pancake = UsePancake();
@@ -119,6 +124,8 @@ class Mission4 : public Level {
   }
 
   Routine Slip() {
+    FlyingPancake->sprite = PancakeSprites.at(SpriteIndex(Carried));
+    DrapedPancake->sprite = DrapedSprites.at(SpriteIndex(Carried));
     co_await Man->CatRun({40, -86}, 1.5s);
     Play(effect_ManTrip, effect_ManCry);
     Swap(Man, M4Trip1);
@@ -144,11 +151,13 @@ class Mission4 : public Level {
   int PropID = kPlain;    ///< the state of the pancake on the griddle
   bool IsHasItem = true;  ///< whether one lies there
   int CustomerItemIndex = -1;
+  int Carried = kPlain;  ///< the state of the pancake handed to him
 };
 
 COMPONENT(Mission4, Level) {
-  FIELDS(BtnPancake, PancakeSprites, Ice, BtnChicken, Hen, HenFire, HenSinged, GetBagM4Item2, Boss, BossFire,
-         ManFire, M4Trip1, M4Trip2, CustomerAngry, CustomerAngryItem);
+  FIELDS(BtnPancake, PancakeSprites, DrapedSprites, FlyingPancake, DrapedPancake, Ice, BtnChicken, Hen,
+         HenFire, HenSinged, GetBagM4Item2, Boss, BossFire, ManFire, M4Trip1, M4Trip2, CustomerAngry,
+         CustomerAngryItem);
   HANDLERS(Btn_Man, Btn_Chicken, Btn_Ground, Btn_Pancakes);
 }
 

@@ -48,6 +48,11 @@ TEST_F(GameTest, FailTableauxShowWhatTheCourierHad) {
        "select BagM4Item6\npress Btn_Man\nexpect fail 13",
        "pancake_draped_with_egg",
        {"pancake_draped_plain", "pancake_draped_fired", "pancake_draped_perfect"}},
+      {"the cracked helmet at 2",
+       "mission 2\npick BagM2Item4\nselect BagM2Item4\npress Btn_GiveItem\npick BagM2Item2\n"
+       "select BagM2Item2\npress Btn_Man\nexpect fail 5",
+       "helmet_on_hair",
+       {"helmet_on_yellow"}},
       {"the soaked cake at 6",
        "mission 6\npick BagM10Item10\nselect BagM10Item10\npress Btn_Man\nexpect fail 6",
        "shop_cake",

@@ -100,6 +100,15 @@ class HelmetMission : public Level {
     if (!helmet->remark.empty()) Remark(helmet->remark);
   }
 
+  /// Without giving back what he wore.
+  void Wear(int index) {
+    HelmetIndex = index;
+    for (const Ref<Image>& image : ManHelmet) InVisiable(image);
+    for (const Headwear& helmet : Helmets) InVisiable(helmet.SceneHelmet);
+    Visiable(ManHelmet[index]);
+    if (index > 0) Visiable(Helmets[index - 1].SceneHelmet);
+  }
+
   void RideOut() {
     StartEngine();
     WalkOut({460, -86}, 2.5s);
@@ -113,6 +122,10 @@ class HelmetMission : public Level {
 
   Routine PulledOver(Ref<Node> picture) {
     co_await RideToCorner();
+    co_await Fined(picture);
+  }
+
+  Routine Fined(Ref<Node> picture) {
     Play(effect_bigmom);
     Swap(Officer, picture);
     if (ManAnimSprites.size() > 2) ManAnim->sprite = ManAnimSprites[2];
@@ -148,14 +161,6 @@ class HelmetMission : public Level {
     Wear(0);
   }
 
-  void Wear(int index) {
-    HelmetIndex = index;
-    for (const Ref<Image>& image : ManHelmet) InVisiable(image);
-    for (const Headwear& helmet : Helmets) InVisiable(helmet.SceneHelmet);
-    Visiable(ManHelmet[index]);
-    if (index > 0) Visiable(Helmets[index - 1].SceneHelmet);
-  }
-
   void StartEngine() {
     Play(effect_Motor);
     Spin(Wheel, -15);
@@ -167,17 +172,27 @@ COMPONENT(HelmetMission, Level) {
   HANDLERS(Btn_Man, Btn_GiveItem);
 }
 
-/// Position 2. Of two helmets, the cracked one does not count.
+/// Position 2. Of two helmets, the cracked one does not count: it falls apart when he brakes, and he is
+/// fined bareheaded.
 class Mission18 : public HelmetMission {
  public:
   Ref<Node> Fail1;
+  Ref<Node> Shattered;  ///< what is left of the cracked helmet
 
  private:
   void SetOff() override { Wears(kGreen) ? RideOut() : DoFail("M2NoHelmet"); }
-  Routine Tableau(std::string) override { return PulledOver(Fail1); }
+
+  Routine Tableau(std::string) override {
+    co_await RideToCorner();
+    if (Wears(kYellow)) {
+      Wear(0);
+      Enter(Shattered);
+    }
+    co_await Fined(Fail1);
+  }
 };
 
-COMPONENT(Mission18, HelmetMission) { FIELDS(Fail1); }
+COMPONENT(Mission18, HelmetMission) { FIELDS(Fail1, Shattered); }
 
 /// Position 7. A car comes out of the side street, and the only sound helmet is half a watermelon.
 class Mission2 : public HelmetMission {

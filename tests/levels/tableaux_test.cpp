@@ -25,7 +25,7 @@ std::set<std::string> Drawn() {
 
 struct Tableau {
   const char* name;
-  const char* play;   ///< ends with the mission failed
+  std::string play;   ///< ends with the mission failed
   const char* shows;  ///< what he carried or wore
   std::vector<const char*> hides;
 };
@@ -66,6 +66,17 @@ TEST_F(GameTest, FailTableauxShowWhatTheCourierHad) {
        "press Btn_Man\nexpect fail 7",
        "storm_box_carried",
        {"shop_cake", "storm_ice_cream"}},
+      {"the scarf at 18",
+       fmt::format("mission 18\ntap Case\ninclude {}/tests/walkthroughs/locks/digits.steps\npick BagM7Item3\n"
+                   "select BagM7Item3\npress Btn_Man\npress Btn_Durian\nselect BagM7Item2\npress Btn_Man\n"
+                   "expect fail 27",
+                   SOURCE_FOLDER),
+       "durian_mask",
+       {}},
+      {"the bare face at 18",
+       "mission 18\npress Btn_Durian\nselect BagM7Item2\npress Btn_Man\nexpect fail 27",
+       "durian_crowned",
+       {"durian_mask"}},
   };
   for (const Tableau& tableau : tableaux) {
     SCOPED_TRACE(tableau.name);

@@ -9,6 +9,7 @@ class Mission7 : public Level {
   Ref<Image> Durian, DurianCut, DurianSmelly, DurianItem;
   std::vector<Ref<Image>> ManScarf;
   std::vector<Ref<Node>> ManFailAnim;  ///< two pictures of the smell, then four of the whole fruit
+  std::vector<Ref<Node>> FailScarf;    ///< the scarf in those four, where he wears it
 
   void Btn_Durian() {
     Durian->SetEnabled(false);
@@ -45,6 +46,9 @@ class Mission7 : public Level {
 
   /// The spikes prick him, he throws the fruit up, and it comes down again.
   Routine Crowned() {
+    if (Flag("UseBagM7Item3")) {
+      for (Node* scarf : FailScarf) Enter(scarf);
+    }
     Swap(Man, ManFailAnim[2]);
     co_await 0.3s;
     Swap(ManFailAnim[2], ManFailAnim[3]);
@@ -59,7 +63,7 @@ class Mission7 : public Level {
 };
 
 COMPONENT(Mission7, Level) {
-  FIELDS(Durian, DurianCut, DurianSmelly, DurianItem, ManScarf, ManFailAnim);
+  FIELDS(Durian, DurianCut, DurianSmelly, DurianItem, ManScarf, ManFailAnim, FailScarf);
   HANDLERS(Btn_Durian, Btn_Man);
 }
 

@@ -16,6 +16,7 @@ class Mission5 : public Level {
   Ref<Image> FailUmbrella, FailShadow;
   Ref<Image> WaterImage;
   Ref<Node> WaterCount;
+  Ref<Node> Drinking;  ///< his pose while he drinks on the spot
 
   void LateUpdate() override {
     if (!IsRun || IsDecided()) return;
@@ -40,6 +41,7 @@ class Mission5 : public Level {
     }
   }
 
+  /// The cooler gives a bottle at every tap; the tip asks for three.
   void Btn_AddWater() {
     if (++WaterNumber >= kBottles) SetFlag("GetBagM5Item3");
   }
@@ -47,6 +49,7 @@ class Mission5 : public Level {
  private:
   // Three bottles last the walk in the shade, but not in the sun.
   static constexpr int kBottles = 3;
+  static constexpr Seconds kGulp = 1s;
   static constexpr float kFull = 10, kDry = 0.1f, kBottle = 3;
   static constexpr float kThirstInSun = 1.8f, kThirstInShade = 1.3f;  ///< per second
   static constexpr float speed = 0.5f;                                ///< of the bar: its gap, per frame
@@ -55,6 +58,7 @@ class Mission5 : public Level {
 
   /// The input stays open on the way.
   Routine SetOff() {
+    StopDrinking();
     Play(effect_ManSucces);
     Pant();
     SetFlag("UseBagM5Item1");
@@ -75,6 +79,19 @@ class Mission5 : public Level {
   void Drink() {
     Play(effect_DrinkWater);
     WaterBar = std::min(WaterBar + kBottle, kFull);
+    if (!IsRun) DrinkOnTheSpot();
+  }
+
+  /// Before the walk the bar is full and out of sight, so what becomes of the bottle must show on him.
+  Routine DrinkOnTheSpot() {
+    const int gulp = ++Gulps;
+    if (!Drinking->active()) Swap(ManAnim, Drinking);
+    co_await kGulp;
+    if (gulp == Gulps) StopDrinking();
+  }
+
+  void StopDrinking() {
+    if (Drinking->active()) Swap(Drinking, ManAnim);
   }
 
   void OpenUmbrella() {
@@ -123,11 +140,12 @@ class Mission5 : public Level {
   Seconds PlayTime = kPantInterval;
   bool IsRun = false;
   int WaterNumber = 0;
+  int Gulps = 0;  ///< bottles drunk on the spot, so that only the last one ends his drinking
 };
 
 COMPONENT(Mission5, Level) {
   FIELDS(ManSprites, M5BG, Sun, ManTiredShadow, Umbrella, ShadowImage, ManAnimItem, ManFailUmbrella,
-         ManFailNoUmbrella, FailUmbrella, FailShadow, WaterImage, WaterCount);
+         ManFailNoUmbrella, FailUmbrella, FailShadow, WaterImage, WaterCount, Drinking);
   HANDLERS(Btn_Man, Btn_AddWater);
 }
 

@@ -7,6 +7,7 @@ namespace Brisel1 {
 class Mission9 : public TowerMission {
  public:
   Ref<Image> FireDoor;
+  Ref<Image> Spark;  ///< where the broken wire shorts
   Ref<Image> GetBagM9Item1, GetBagM9Item2, GetBagM9Item3;
   Ref<Image> ElevatorPanelMask;  ///< the grille over the wiring
   Ref<Image> BadBlueLine, BlueLine, RedLine;
@@ -76,13 +77,14 @@ class Mission9 : public TowerMission {
     wire->SetEnabled(true);
     GreenNumber->SetEnabled(right);
     RedNumber->SetEnabled(!right);
+    Spark->SetEnabled(!right);
     TurnCover(kCoverShut);
   }
 };
 
 COMPONENT(Mission9, TowerMission) {
-  FIELDS(FireDoor, GetBagM9Item1, GetBagM9Item2, GetBagM9Item3, ElevatorPanelMask, BadBlueLine, BlueLine,
-         RedLine, GreenNumber, RedNumber);
+  FIELDS(FireDoor, Spark, GetBagM9Item1, GetBagM9Item2, GetBagM9Item3, ElevatorPanelMask, BadBlueLine,
+         BlueLine, RedLine, GreenNumber, RedNumber);
   HANDLERS(Btn_FireDoor, Btn_ElevatorButton, Btn_TakeUp, Btn_SetItem, DrawPickUps);
 }
 

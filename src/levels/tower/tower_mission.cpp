@@ -48,10 +48,12 @@ Routine TowerMission::Ride(int floor) {
   Index = floor;
   BlackMask->hitTarget = true;
   if (!InElevator()) co_await Board();
+  ShutDoors(true);
   co_await FadeMask(1, 0.5s);
   ScrollToFloor();
   JudgeFloor();
-  LiftMask();
+  co_await LiftMask();
+  if (!IsFail()) ShutDoors(false);
 }
 
 void TowerMission::Misfire(const std::string& key) {
@@ -66,6 +68,11 @@ void TowerMission::LightButtonsFrom(int floor) {
 Tween TowerMission::TurnCover(float degrees) {
   tween::Complete(ElevatorPanel);
   return tween::Rotate(ElevatorPanel, degrees, 0.5s);
+}
+
+void TowerMission::ShutDoors(bool shut) {
+  DoorLeft->SetEnabled(shut);
+  DoorRight->SetEnabled(shut);
 }
 
 Tween TowerMission::FadeMask(float alpha, Seconds duration) {
@@ -111,8 +118,7 @@ Routine TowerMission::Fall(bool wrongWire) {
     co_await Board();
     co_await 0.5s;
   }
-  DoorLeft->SetEnabled(true);
-  DoorRight->SetEnabled(true);
+  ShutDoors(true);
 
   // From the ground floor there is nowhere to fall, so it takes a run-up.
   const Ref<Node> display = m_ContentTrans.at(1);

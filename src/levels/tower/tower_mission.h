@@ -47,6 +47,8 @@ class TowerMission : public Level {
   bool InElevator() const { return ManInElevator->node().active(); }
   float HeightOf(int floor) const { return m_ItemSpace * static_cast<float>(floor - 1); }
 
+  /// The elevator's doors are shut while it moves, and open while it stands.
+  void ShutDoors(bool shut);
   Tween FadeMask(float alpha, Seconds duration);
   Routine LiftMask();
   Routine Board();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/reflect/declare.h"
 #include "game/windows/screen_shape.h"
 #include "levels/gate/porter_mission.h"
@@ -13,9 +15,16 @@ constexpr const char* kNails = "BagM13Item5";
 constexpr const char* kSheets = "BagM13Item6";
 constexpr const char* kBrokenTable = "BagM13Item7";
 
-// Where the first view lies while the courier stands on the ground, and on the chair.
+// Where the first view lies while the courier stands on the ground.
 constexpr Vec2 kViewFromGround{0, 200};
-constexpr Vec2 kViewFromChair{0, 60};
+
+/// On the chair he is a head taller, and the view rises with him: but only so far that the table under him,
+/// and the porter down to his shadow, stay above the bag.
+Vec2 ViewFromChair() {
+  constexpr float kWidth = 640, kBag = 225, kLowestKept = -315, kMostRise = 140;
+  const float bagTop = -kWidth * GameDataManager::ScreenAspect() / 2 + kBag;
+  return kViewFromGround - Vec2{0, std::clamp(kLowestKept - bagTop, 0.f, kMostRise)};
+}
 
 }  // namespace
 
@@ -137,7 +146,7 @@ class Mission13 : public PorterMission {
     IsPanel1Chair = up;
     StandOn(up, Panel1PutChair1, Panel1Chair1Man, FloorMask);
     Man->SetActive(!up);
-    PanTo(up ? kViewFromChair : kViewFromGround);
+    PanTo(up ? ViewFromChair() : kViewFromGround);
   }
 
   // The spot in front of the house, from the table to the trampoline.
@@ -247,8 +256,10 @@ class Mission13 : public PorterMission {
     co_await 2s;
   }
 
+  /// He hides under the sheets where he stands, and the table stays where it was put.
   Routine Haunt() {
-    ReplaceMan(ManRobes);
+    Leave(Man);
+    Visiable(ManRobes);
     ShowPorter(PorterStop);
     Play(effect_Man);
     co_await 1.5s;

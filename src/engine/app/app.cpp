@@ -69,8 +69,11 @@ App& App::Current() {
 bool App::IsRunning() { return current != nullptr; }
 
 void App::Start(const StartUp& startUp) {
-  for (const Action& hook : startUp.beforeFirstScene) Guarded(hook);
-  if (quitting_) return;
+  // A hook that stops the game stops it before the others run.
+  for (const Action& hook : startUp.beforeFirstScene) {
+    Guarded(hook);
+    if (quitting_) return;
+  }
   if (!startUp.firstScene.empty()) Scene::Load(startUp.firstScene);
   for (const Action& hook : startUp.afterFirstScene) Guarded(hook);
 }

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <map>
 
+#include "core/crypto/digest.h"
 #include "engine/json/json.h"
 #include "killed_game.h"
 #include "support/dev_server.h"
@@ -11,6 +12,34 @@ using namespace testing;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
+/// Every entry below `folder`, but not below `except`: its kind, with a file's bytes or where a link points.
+std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::path& except = {}) {
+  std::map<std::string, std::string> found;
+  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator();
+       ++entry) {
+    std::string& what = found[entry->path().lexically_relative(folder)];
+    const fs::file_status status = entry->symlink_status();
+    if (entry->path() == except) {
+      entry.disable_recursion_pending();
+    } else if (is_symlink(status)) {
+      what = "link to " + read_symlink(*entry).string();
+    } else if (is_regular_file(status)) {
+      what = "file " + engine::ReadWholeFile(*entry);
+    } else {
+      what = is_directory(status) ? "folder" : "other";
+    }
+  }
+  return found;
+}
+
+/// A journal of replaced files in the form of the release before (1) or of this one (2).
+std::string Journal(int form, const std::vector<std::pair<std::string, std::string>>& records) {
+  std::string journal = fmt::format("replacement {}\n", form);
+  for (const auto& [kind, place] : records) journal.append(kind).append("\t").append(place).push_back('\0');
+  journal.append(form == 1 ? std::string("end") : "end\t" + Zelvik::Sha256Hex(journal)).push_back('\0');
+  return journal;
+}
+
 /// The real program restores a save again and again, and is killed at random moments of it.
 class InterruptedRestores : public KilledGame {
  protected:
@@ -18,10 +47,10 @@ class InterruptedRestores : public KilledGame {
 
   /// Many files of the key-value store in the service folder, one more in that folder, and one in the data
   /// folder. The two versions share some files and not others.
-  static Save Version(char zelvik, char loose) {
+  static Save Version(char zelvik, char loose, int files = 400) {
     const int first = zelvik == 'A' ? 0 : 100;
     Save save{{"zelvik/mark", {zelvik}}, {"Mark", {loose}}};
-    for (int n = first; n < first + 400; ++n)
+    for (int n = first; n < first + files; ++n)
       save[fmt::format("zelvik/data/marks/{}", n)] = fmt::format("{}{}", zelvik, n);
     return save;
   }
@@ -29,13 +58,15 @@ class InterruptedRestores : public KilledGame {
     fs::remove_all(data / "zelvik/data/marks");
     for (const auto& [name, bytes] : save) engine::WriteFileAtomically(data / name, bytes);
   }
-  Save Read() const {
+  Save Read() const { return Read(data); }
+  static Save Read(const fs::path& folder) {
     Save save;
     for (const char* name : {"zelvik/mark", "Mark"}) {
-      if (exists(data / name)) save[name] = engine::ReadWholeFile(data / name);
+      if (exists(folder / name)) save[name] = engine::ReadWholeFile(folder / name);
     }
-    for (const auto& entry : fs::recursive_directory_iterator(data / "zelvik/data/marks"))
-      save[entry.path().lexically_relative(data)] = engine::ReadWholeFile(entry);
+    if (!is_directory(folder / "zelvik/data/marks")) return save;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "zelvik/data/marks"))
+      save[entry.path().lexically_relative(folder)] = engine::ReadWholeFile(entry);
     return save;
   }
   /// What a restore or an unpacking left, anywhere in the data folder.
@@ -143,6 +174,153 @@ TEST_F(InterruptedRestores, AfterAKillAndAStartTheSaveIsWhollyOldOrWhollyRestore
   EXPECT_THAT(Shell("unzip -Z1 " + (data / "backups/later.zip").string()),
               AllOf(HasSubstr("zelvik/data/marks/"), Not(HasSubstr("/.")), Not(StartsWith(".")),
                     Not(HasSubstr("restoring"))));
+}
+
+TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) {
+  const DevServer server({"cloud"});
+  const std::string services =
+      "config " + engine::Json::parse(server.Settings(kDebugBuild)).dump() + "\n" + kServicesPage;
+  const fs::path work = data / ".replacement", journal = work / "journal";
+  // A small save makes a short journal.
+  const Save old = Version('B', 'B', 3);
+  Write(Version('A', 'A', 3));
+  PlayUntil(services + fmt::format(kMakeBackup, "small"), [&] { return exists(data / "backups/small.zip"); });
+  Write(old);
+  const fs::path saved = temp / "saved", midMove = temp / "mid-move";
+  // Copies keep links and the files that a folder holds under two names, as a restore leaves them.
+  const auto copy = [](const fs::path& from, const fs::path& to) {
+    create_directories(to.parent_path());
+    Shell(fmt::format("cp -a '{}' '{}'", from.string(), to.string()));
+  };
+  copy(data, saved);
+
+  // A restore killed while it moves files: the old ones are aside, some new ones in place (the loose mark
+  // comes first), not all.
+  for (int tries = 0; tries < 100 && !exists(midMove); ++tries) {
+    remove_all(data);
+    copy(saved, data);
+    const std::unique_ptr<Process> program = Start(services + kRestoreBackup + kGoOn);
+    ASSERT_TRUE(Await(work / "old/zelvik", true, *program)) << program->Output();
+    Stop(*program);
+    const Save found = Read();
+    if (exists(journal) && !exists(work / "done") && found.contains("Mark") && found.at("Mark") == "A")
+      copy(data, midMove);
+  }
+  ASSERT_TRUE(exists(midMove)) << "no kill came while files were moved";
+  const std::string real = engine::ReadWholeFile(midMove / ".replacement/journal");
+
+  struct Case {
+    std::string name;
+    fs::path from;
+    /// Spoils the data folder; `around` holds it at up/dir/data.
+    std::function<void(const fs::path& data, const fs::path& around)> spoil;
+    bool stops = false;
+  };
+  const auto writing = [](std::string bytes) {
+    return [bytes](const fs::path& data, const fs::path&) {
+      engine::WriteFileAtomically(data / ".replacement/journal", bytes);
+    };
+  };
+  std::vector<Case> cases{
+      {"the whole journal", midMove, [](const fs::path&, const fs::path&) {}},
+      {"no journal", midMove,
+       [](const fs::path& data, const fs::path&) { remove(data / ".replacement/journal"); }},
+      {"a pipe for a journal", midMove,
+       [](const fs::path& data, const fs::path&) {
+         remove(data / ".replacement/journal");
+         Shell("mkfifo " + (data / ".replacement/journal").string());
+       }},
+      {"a cut journal and the mark that all is moved", midMove,
+       [&](const fs::path& data, const fs::path&) {
+         engine::WriteFileAtomically(data / ".replacement/journal", real.substr(0, real.size() / 2));
+         engine::WriteFileAtomically(data / ".replacement/done", "");
+       }},
+      {"the work folder a link to one outside", midMove,
+       [](const fs::path& data, const fs::path& around) {
+         rename(data / ".replacement", around / "up/elsewhere");
+         create_directory_symlink(around / "up/elsewhere", data / ".replacement");
+       },
+       true},
+      {"its old files gone and a file in their place", midMove,
+       [](const fs::path& data, const fs::path&) {
+         remove_all(data / ".replacement/old");
+         engine::WriteFileAtomically(data / ".replacement/old", "old");
+       },
+       true},
+  };
+  for (std::size_t length = 0; length < real.size(); ++length)
+    cases.push_back(
+        {fmt::format("the journal cut at {} bytes", length), midMove, writing(real.substr(0, length))});
+  for (int round = 0; round < 8; ++round) {
+    std::string noise(real.size(), '\0');
+    for (char& c : noise) c = static_cast<char>(vandal.Roll(256));
+    cases.push_back(
+        {fmt::format("random bytes {}", round), midMove, writing(round % 2 ? noise : vandal.Garbled(real))});
+  }
+  // Paths outside the data folder, in journals that are whole, in either form.
+  const std::vector<std::pair<std::string, std::string>> outside{
+      {"made", "../victim"},
+      {"made", "zelvik/../../victim"},
+      {"new", "../../x"},
+      {"old", "../journal"},
+      {"made", "./../victim"},
+      {"made", "zelvik//../../victim"},
+      {"made", "../odd\x01\xff"},
+      {"made", ""},
+      {"old", ""},
+      {"made", "{}/victim"},
+      {"new", "{}/x"},
+      {"old", "{}/x"},
+  };
+  for (int form : {1, 2}) {
+    for (const auto& [kind, place] : outside) {
+      cases.push_back(
+          {fmt::format("{} {} in form {}", kind, place, form), saved,
+           [form, kind, place](const fs::path& data, const fs::path& around) {
+             create_directories(data / ".replacement/old");
+             create_directories(data / ".replacement/new");
+             const std::string named = fmt::format(fmt::runtime(place), (around / "abs").string());
+             engine::WriteFileAtomically(data / ".replacement/journal", Journal(form, {{kind, named}}));
+           }});
+    }
+  }
+
+  // Each start beside files that it must leave alone: beside the data folder, above it, and far away.
+  const auto begin = [&](const Case& test, std::size_t number) {
+    const fs::path around = temp / "cases" / std::to_string(number), folder = around / "up/dir/data";
+    for (const char* sentinel : {"above", "up/x", "up/dir/victim", "up/dir/odd\x01\xff", "up/dir/beside/file",
+                                 "abs/victim", "abs/x"})
+      engine::WriteFileAtomically(around / sentinel, sentinel);
+    copy(test.from, folder);
+    test.spoil(folder, around);
+    return std::tuple(around, folder, Start("wait 0.1\n", folder), Snapshot(around, folder), Snapshot(folder),
+                      steady_clock::now());
+  };
+  duration<double> longest{};
+  for (std::size_t first = 0; first < cases.size(); first += 3) {
+    std::vector<decltype(begin(cases[0], 0))> running;
+    for (std::size_t number = first; number < std::min(first + 3, cases.size()); ++number)
+      running.push_back(begin(cases[number], number));
+    for (std::size_t number = first; auto& [around, folder, program, outer, inner, started] : running) {
+      const Case& test = cases[number++];
+      SCOPED_TRACE(test.name);
+      int status = 0;
+      EXPECT_NO_THROW(status = program->Wait()) << "it does not end";
+      longest = std::max<duration<double>>(longest, steady_clock::now() - started);
+      EXPECT_EQ(Snapshot(around, folder), outer) << "something outside the data folder changed";
+      const std::string said = program->Output() + program->Errors();
+      if (test.stops) {
+        EXPECT_NE(status, 0) << said;
+        EXPECT_THAT(said, HasSubstr("Cannot put back the old save in " + folder.string())) << said;
+        EXPECT_EQ(Snapshot(folder), inner) << "the old files are not kept as they were";
+      } else {
+        EXPECT_EQ(status, 0) << said;
+        EXPECT_EQ(Read(folder), old) << said;
+        EXPECT_FALSE(exists(symlink_status(folder / ".replacement"))) << said;
+      }
+    }
+  }
+  std::cout << fmt::format("{} starts, the longest took {:.2f} s\n", cases.size(), longest.count());
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ inline constexpr const char* kGoOn = "wait 100000\n";
 /// Plays the real program on a data folder of its own, and kills it at moments of the test's choosing.
 class KilledGame : public testing::Test {
  protected:
-  std::unique_ptr<Process> Start(const std::string& lines) {
+  std::unique_ptr<Process> Start(const std::string& lines) { return Start(lines, data); }
+  /// On another data folder.
+  std::unique_ptr<Process> Start(const std::string& lines, const std::filesystem::path& folder) {
     const std::filesystem::path script = temp / fmt::format("script{}.play", ++scripts_);
     engine::WriteFileAtomically(script, lines);
     return std::make_unique<Process>(
-        std::vector<std::string>{BuiltProgram("playtest"), "-v", "--data", data.string(), script.string()});
+        std::vector<std::string>{BuiltProgram("playtest"), "-v", "--data", folder.string(), script.string()});
   }
   /// Plays to the end; gives the output, with the game's log.
   std::string Play(const std::string& lines) {

@@ -1,15 +1,19 @@
 #include "sdk/cloud/file_replacement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
+#include "core/crypto/digest.h"
 #include "core/namespaces.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
@@ -20,16 +24,58 @@ namespace {
 namespace fs = std::filesystem;
 
 // The work folder holds the journal, the mark that the last move is done, and the trees "old" and "new", in
-// which each entry lies at its path from the root.
+// which each entry lies at its path from the root. A new file stays staged in "new" while it is linked into
+// place, so that the tree alone tells which files of the save are new.
 fs::path Work(const fs::path& root) { return root / FileReplacement::kWorkFolder; }
 fs::path Journal(const fs::path& root) { return Work(root) / "journal"; }
 fs::path DoneMark(const fs::path& root) { return Work(root) / "done"; }
-fs::path Old(const fs::path& root, const std::string& place) { return Work(root) / "old" / place; }
-fs::path New(const fs::path& root, const std::string& place) { return Work(root) / "new" / place; }
+fs::path OldTree(const fs::path& root) { return Work(root) / "old"; }
+fs::path NewTree(const fs::path& root) { return Work(root) / "new"; }
+fs::path Old(const fs::path& root, const std::string& place) { return OldTree(root) / place; }
+fs::path New(const fs::path& root, const std::string& place) { return NewTree(root) / place; }
 
-constexpr std::string_view kJournalHeader = "replacement 1\n";
+// The journal ends with the SHA-256 of all before its end, so that damage shows. The form of the release
+// before had none, and reads as damaged.
+constexpr std::string_view kJournalHeader = "replacement 2\n";
+constexpr std::string_view kJournalEnd = "end\t";
+constexpr std::size_t kDigestLength = 64;
+constexpr std::uintmax_t kLongestJournal = 64 << 20;
+constexpr std::size_t kLongestName = 255;
 
 bool IsThere(const fs::path& path) { return exists(symlink_status(path)); }
+bool IsRealFolder(const fs::path& path) { return is_directory(symlink_status(path)); }
+
+/// Whether a path read back from the journal names something below the root, outside the work folder.
+bool IsPlace(std::string_view place) {
+  if (place.empty()) return false;
+  bool first = true;
+  for (const auto part : place | std::views::split('/')) {
+    const std::string_view name(part.begin(), part.end());
+    if (name.empty() || name == "." || name == ".." || name.size() > kLongestName) return false;
+    if (std::exchange(first, false) && name == FileReplacement::kWorkFolder) return false;
+  }
+  return true;
+}
+
+/// Whether every folder that holds `place` below `base` is a real folder or missing, so that nothing done to
+/// it reaches through a link.
+bool IsReachedDirectly(const fs::path& base, const std::string& place) {
+  fs::path folder = base;
+  for (const fs::path& part : fs::path(place).parent_path()) {
+    const fs::file_status status = symlink_status(folder /= part);
+    if (!exists(status)) return true;
+    if (!is_directory(status)) return false;
+  }
+  return true;
+}
+
+/// The same file under both names, without following links.
+bool IsSameFile(const fs::path& one, const fs::path& other) {
+  struct stat first {};
+  struct stat second {};
+  return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && S_ISREG(first.st_mode) &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
 
 [[noreturn]] void ThrowErrno(const fs::path& path) {
   throw std::system_error(errno, std::generic_category(), path.string());
@@ -37,8 +83,8 @@ bool IsThere(const fs::path& path) { return exists(symlink_status(path)); }
 
 /// Makes a file's bytes, or a folder's entries, durable. A path that is not there has nothing to keep.
 void Sync(const fs::path& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0 && errno == ENOENT) return;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0 && (errno == ENOENT || errno == ELOOP)) return;  // a link is not ours to keep
   if (descriptor < 0) ThrowErrno(path);
   const bool synced = fsync(descriptor) == 0;
   close(descriptor);
@@ -52,15 +98,16 @@ void WriteDurably(const fs::path& file, std::string_view bytes) {
   Sync(file.parent_path());
 }
 
-/// Makes durable the entries of every folder in which the plan moves something, in the save and in the work
+/// Makes durable the entries of every folder that holds a place of the plan, in the save and in the work
 /// folder.
 template <class Plan>
 void SyncFolders(const fs::path& root, const Plan& plan) {
-  std::set<fs::path> folders;
+  std::set<fs::path> folders{root, Work(root), OldTree(root), NewTree(root)};
   const auto add = [&](const std::string& place) {
-    folders.insert((root / place).parent_path());
-    for (fs::path work : {Old(root, place), New(root, place)}) {
-      while ((work = work.parent_path()) != Work(root).parent_path()) folders.insert(work);
+    fs::path folder;
+    for (const fs::path& part : fs::path(place).parent_path()) {
+      folder /= part;
+      for (const fs::path& base : {root, OldTree(root), NewTree(root)}) folders.insert(base / folder);
     }
   };
   std::ranges::for_each(plan.old, add);
@@ -79,58 +126,130 @@ std::string Encode(const Plan& plan) {
   for (const std::string& place : plan.old) add("old", place);
   for (const std::string& place : plan.made) add("made", place);
   for (const auto& [place, source] : plan.news) add("new", place);
-  journal.append("end").push_back('\0');
+  const std::string digest = Zelvik::Sha256Hex(journal);
+  journal.append(kJournalEnd).append(digest).push_back('\0');
   return journal;
 }
 
+/// The plan of a whole journal, or nothing when any of it is damaged: a record that names a place outside
+/// the root is damage too.
 template <class Plan>
-Plan Decode(const fs::path& file) {
-  const std::string journal = engine::ReadWholeFile(file);
-  if (!journal.starts_with(kJournalHeader) || !journal.ends_with(std::string_view("end\0", 4)))
-    throw std::runtime_error(file.string() + " is damaged");
+std::optional<Plan> Decode(std::string_view journal) {
+  const std::size_t endLength = kJournalEnd.size() + kDigestLength + 1;
+  if (!journal.starts_with(kJournalHeader) || journal.size() < kJournalHeader.size() + endLength)
+    return std::nullopt;
+  const std::string_view body = journal.substr(0, journal.size() - endLength);
+  const std::string_view end = journal.substr(body.size());
+  if (end != std::string(kJournalEnd) + Zelvik::Sha256Hex(body) + '\0') return std::nullopt;
+  std::string_view records = body.substr(kJournalHeader.size());
+  if (!records.empty() && !records.ends_with('\0')) return std::nullopt;
+  records.remove_suffix(records.empty() ? 0 : 1);
+
   Plan plan;
-  for (const auto record :
-       std::string_view(journal).substr(kJournalHeader.size()) | std::views::split('\0')) {
+  for (const auto record : records | std::views::split('\0')) {
     const std::string_view text(record.begin(), record.end());
     const std::size_t tab = text.find('\t');
-    if (tab == std::string_view::npos) continue;  // the end
+    if (tab == std::string_view::npos || !IsPlace(text.substr(tab + 1))) return std::nullopt;
     const std::string place(text.substr(tab + 1));
     const std::string_view kind = text.substr(0, tab);
-    if (kind == "old") plan.old.push_back(place);
-    if (kind == "made") plan.made.push_back(place);
-    if (kind == "new") plan.news.emplace(place, fs::path());
+    if (kind == "old") {
+      plan.old.push_back(place);
+    } else if (kind == "made") {
+      plan.made.push_back(place);
+    } else if (kind == "new") {
+      plan.news.emplace(place, fs::path());
+    } else {
+      return std::nullopt;
+    }
   }
   return plan;
 }
 
-/// Drops the work folder: first what is old, which only the mark may drop, and then the journal, without
-/// which nothing is undone.
+/// Nothing when the journal is missing, or is not a whole journal of this form.
+template <class Plan>
+std::optional<Plan> ReadJournal(const fs::path& root) {
+  const fs::path file = Journal(root);
+  std::error_code unreadable;
+  if (!is_regular_file(symlink_status(file, unreadable)) || file_size(file, unreadable) > kLongestJournal ||
+      unreadable)
+    return std::nullopt;
+  try {
+    return Decode<Plan>(engine::ReadWholeFile(file));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+/// What the work folder itself tells when the journal does not: the files staged there are the new ones.
+/// Which folders were made it cannot tell, so they stay, empty.
+template <class Plan>
+Plan PlanOfStaged(const fs::path& root) {
+  Plan plan;
+  if (!IsRealFolder(NewTree(root))) return plan;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(NewTree(root))) {
+    if (!is_directory(entry.symlink_status()))
+      plan.news.emplace(entry.path().lexically_relative(NewTree(root)).string(), fs::path());
+  }
+  return plan;
+}
+
+/// Puts each entry below `from` back at its place below `to`, over what is there: into a folder that is
+/// there as well, and in place of anything else. Only real folders are entered, on both sides.
+void PutBack(const fs::path& from, const fs::path& to) {
+  const std::set<fs::path> entries{fs::directory_iterator(from), fs::directory_iterator()};
+  for (const fs::path& entry : entries) {
+    const fs::path place = to / entry.filename();
+    const fs::file_status there = symlink_status(place);
+    if (is_directory(symlink_status(entry)) && is_directory(there)) {
+      PutBack(entry, place);
+      fs::remove(entry);
+      continue;
+    }
+    if (exists(there)) fs::remove_all(place);  // a link goes, not what it leads to
+    rename(entry, place);
+  }
+  Sync(to);
+  Sync(from);
+}
+
+/// Drops what a finished replacement left. The staged links go aside first, in one step: with them a damaged
+/// journal would take new files out again, and without them a start knows that this had begun.
 void Finish(const fs::path& root) {
-  fs::remove_all(Work(root) / "old");
+  if (IsThere(NewTree(root))) rename(NewTree(root), Work(root) / "dropped");
+  Sync(Work(root));
+  fs::remove_all(OldTree(root));
+  Sync(Work(root));
   fs::remove(Journal(root));
   fs::remove_all(Work(root));
 }
 
-/// Puts the old state back, from any point after the journal was written. It may be stopped and run again:
-/// a new file is taken back to where it was staged, which is how a second run knows it is out of the way.
+/// Puts the old state back, from any point after the work folder was made. It may be stopped and run again.
+/// A whole journal tells exactly which files are new, also those that were moved rather than linked; those
+/// are taken back to where they were staged, which is how a second run knows they are out of the way.
+/// Without it, a new file is one that is the same file as one staged.
 template <class Plan>
-void Undo(const fs::path& root, const Plan& plan) {
+void Undo(const fs::path& root, const Plan& plan, bool whole) {
   for (const auto& [place, source] : std::views::reverse(plan.news)) {
-    if (IsThere(New(root, place)) || !IsThere(root / place)) continue;
-    create_directories(New(root, place).parent_path());
-    rename(root / place, New(root, place));
+    if (!IsReachedDirectly(root, place) || !IsReachedDirectly(NewTree(root), place)) continue;
+    if (IsSameFile(New(root, place), root / place)) {
+      fs::remove(root / place);
+    } else if (whole && !IsThere(New(root, place)) && IsThere(root / place)) {
+      create_directories(New(root, place).parent_path());
+      rename(root / place, New(root, place));
+    }
   }
   for (const std::string& place : std::views::reverse(plan.made)) {
+    if (!IsReachedDirectly(root, place) || !IsRealFolder(root / place)) continue;
     std::error_code holdsMore;
     remove(root / place, holdsMore);
   }
-  for (const std::string& place : std::views::reverse(plan.old)) {
-    if (!IsThere(Old(root, place))) continue;
-    create_directories((root / place).parent_path());
-    rename(Old(root, place), root / place);
-  }
+  fs::remove_all(Old(root, FileReplacement::kWorkFolder));  // never ours to put back
+  if (IsThere(OldTree(root))) PutBack(OldTree(root), root);
   SyncFolders(root, plan);
-  Finish(root);
+  // Nothing is undone twice once the journal is gone; what is staged is only a copy of what was restored.
+  fs::remove_all(Journal(root));
+  Sync(Work(root));
+  fs::remove_all(Work(root));
 }
 
 }  // namespace
@@ -207,7 +326,7 @@ std::vector<fs::path> FileReplacement::Commit() {
       if (elsewhere) copy_file(source, New(root_, place));
       Sync(New(root_, place));
     }
-    create_directories(work / "old");
+    for (const fs::path& tree : {OldTree(root_), NewTree(root_)}) create_directories(tree);
     SyncFolders(root_, plan_);
     WriteDurably(Journal(root_), Encode(plan_));
   } catch (const std::exception&) {
@@ -222,11 +341,16 @@ std::vector<fs::path> FileReplacement::Commit() {
       rename(root_ / place, Old(root_, place));
     }
     for (const std::string& place : plan_.made) create_directory(root_ / place);
-    for (const auto& [place, source] : plan_.news) rename(New(root_, place), root_ / place);
+    for (const auto& [place, source] : plan_.news) {
+      // Moved where the file system has no links; only the journal then tells that the file is new.
+      std::error_code unlinked;
+      create_hard_link(New(root_, place), root_ / place, unlinked);
+      if (unlinked) rename(New(root_, place), root_ / place);
+    }
     SyncFolders(root_, plan_);
     WriteDurably(DoneMark(root_), "");
   } catch (const std::exception&) {
-    Guarded([&] { Undo(root_, plan_); });
+    Guarded([&] { Undo(root_, plan_, /*whole=*/true); });
     throw;
   }
   Guarded([&] { Finish(root_); });
@@ -239,19 +363,22 @@ std::vector<fs::path> FileReplacement::Commit() {
 
 void FileReplacement::Recover(const fs::path& root) {
   if (!IsThere(Work(root))) return;
-  try {
-    if (!IsThere(Journal(root))) {
-      fs::remove_all(Work(root));  // interrupted before it changed anything
-    } else if (IsThere(DoneMark(root))) {
-      Finish(root);
-      LogInfo("An interrupted replacement of files below " + root.string() + " was finished");
-    } else {
-      Undo(root, Decode<Plan>(Journal(root)));
-      LogInfo("An interrupted replacement of files below " + root.string() + " was undone");
-    }
-  } catch (const std::exception& error) {
-    LogError("Cannot finish the interrupted replacement below " + root.string() + ": " + error.what());
+  for (const fs::path& folder : {Work(root), OldTree(root), NewTree(root)}) {
+    if (IsThere(folder) && !IsRealFolder(folder))
+      throw std::runtime_error(folder.string() + " is not a real folder");
   }
+  const std::string below = " replacement of files below " + root.string();
+  const std::optional<Plan> plan = ReadJournal<Plan>(root);
+  // Finished forward only once all is moved, and when the journal is whole or the finishing had begun.
+  if (IsThere(DoneMark(root)) && (plan || !IsThere(NewTree(root)))) {
+    Finish(root);
+    LogInfo("An interrupted" + below + " was finished");
+    return;
+  }
+  // Whatever the journal says or does not say, what lies aside is the old state.
+  if (!plan && IsThere(Journal(root))) LogWarning("The journal of an interrupted" + below + " is damaged");
+  Undo(root, plan ? *plan : PlanOfStaged<Plan>(root), plan.has_value());
+  LogInfo("An interrupted" + below + " was undone");
 }
 
 }  // namespace Z_SDK

@@ -10,9 +10,9 @@ namespace Z_SDK {
 /// Changes to files and folders below one root that happen together or not at all, also across a kill or a
 /// power cut. `Empty` and `CopyInto` only plan; `Commit` carries the plan out. It first stages every new file
 /// in a work folder below the root and writes a journal there; only then does it move the old entries into
-/// that folder and the new ones into place. Whatever stops it on the way, `Recover` at the next start finds
-/// the journal and puts the old state back, or, once the last move is done and marked, drops the old state.
-/// Every step throws a `std::exception` when it fails.
+/// that folder and link the new ones into place. Whatever stops it on the way, `Recover` at the next start
+/// puts the old state back, or, once the last move is done and marked and the journal is whole, drops the old
+/// state. Every step throws a `std::exception` when it fails.
 class FileReplacement {
  public:
   explicit FileReplacement(std::filesystem::path root);
@@ -28,7 +28,8 @@ class FileReplacement {
   std::vector<std::filesystem::path> Commit();
 
   /// Finishes or undoes a replacement below `root` that a kill interrupted, and removes what it left. Run it
-  /// before anything reads what lies below the root. A failure is logged.
+  /// before anything reads what lies below the root. It touches nothing outside the root, whatever the work
+  /// folder holds. Throws when it cannot put the old state back; the work folder then keeps the old files.
   static void Recover(const std::filesystem::path& root);
   /// The name of the work folder, which nothing else may use.
   static constexpr const char* kWorkFolder = ".replacement";

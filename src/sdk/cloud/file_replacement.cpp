@@ -243,6 +243,15 @@ void Undo(const fs::path& root, const Plan& plan, bool whole) {
     std::error_code holdsMore;
     remove(root / place, holdsMore);
   }
+  // An entry that the whole journal names takes its place whole; the rest of the old tree is merged.
+  for (const std::string& place : std::views::reverse(plan.old)) {
+    if (!IsThere(Old(root, place)) || !IsReachedDirectly(root, place) ||
+        !IsReachedDirectly(OldTree(root), place))
+      continue;
+    if (IsThere(root / place)) fs::remove_all(root / place);
+    create_directories((root / place).parent_path());
+    rename(Old(root, place), root / place);
+  }
   fs::remove_all(Old(root, FileReplacement::kWorkFolder));  // never ours to put back
   if (IsThere(OldTree(root))) PutBack(OldTree(root), root);
   SyncFolders(root, plan);

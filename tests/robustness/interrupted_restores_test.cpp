@@ -200,11 +200,13 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
     remove_all(data);
     copy(saved, data);
     const std::unique_ptr<Process> program = Start(services + kRestoreBackup + kGoOn);
-    ASSERT_TRUE(Await(work / "old/zelvik", true, *program)) << program->Output();
+    const auto moving = [&] {
+      std::error_code unread;
+      return file_size(data / "Mark", unread) == 1 && engine::ReadWholeFile(data / "Mark") == "A";
+    };
+    ASSERT_TRUE(Await(moving, *program)) << program->Output();
     Stop(*program);
-    const Save found = Read();
-    if (exists(journal) && !exists(work / "done") && found.contains("Mark") && found.at("Mark") == "A")
-      copy(data, midMove);
+    if (exists(journal) && !exists(work / "done") && moving()) copy(data, midMove);
   }
   ASSERT_TRUE(exists(midMove)) << "no kill came while files were moved";
   const std::string real = engine::ReadWholeFile(midMove / ".replacement/journal");

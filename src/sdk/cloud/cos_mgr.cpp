@@ -74,13 +74,15 @@ bool CosMgr::IsReady() const {
 
 template <class Callback>
 void CosMgr::RunGuarded(void (*transfer)(const CosArgs&, Callback), CosArgs::Type type,
-                        const std::string& unionID, bool showLoading, Callback callback) {
+                        const std::string& unionID, bool showLoading, Callback callback,
+                        CosZipUtil::StagedArchive archive) {
   if (!IsReady()) return;
   CosArgs args(*config_, type);
   args.unionID = unionID;
   args.showLoading = showLoading;
+  if (archive) args.updateFilePath = archive->Archive();
   AddTimerHideLoading();
-  transfer(args, [this, callback = std::move(callback)](const auto& result) {
+  transfer(args, [this, callback = std::move(callback), archive = std::move(archive)](const auto& result) {
     RemoveHideLoading();
     if (callback) callback(result);
   });
@@ -90,16 +92,20 @@ void CosMgr::HeadData(const std::string& unionID, CosHeadCallback headAction, bo
   RunGuarded(CosHeadData::Head, CosArgs::Type::Data, unionID, showLoading, std::move(headAction));
 }
 
-void CosMgr::PutData(const std::string& unionID, CosCallback putAction, bool showLoading) {
-  RunGuarded(CosPutData::PutObject, CosArgs::Type::Data, unionID, showLoading, std::move(putAction));
+void CosMgr::PutData(const std::string& unionID, CosZipUtil::StagedArchive archive, CosCallback putAction,
+                     bool showLoading) {
+  RunGuarded(CosPutData::PutObject, CosArgs::Type::Data, unionID, showLoading, std::move(putAction),
+             std::move(archive));
 }
 
 void CosMgr::GetData(const std::string& unionID, CosCallback getAction, bool showLoading) {
   RunGuarded(CosGetData::GetData, CosArgs::Type::Data, unionID, showLoading, std::move(getAction));
 }
 
-void CosMgr::PutLogData(const std::string& unionID, CosCallback putAction) {
-  RunGuarded(CosPutData::PutObject, CosArgs::Type::CrashLog, unionID, true, std::move(putAction));
+void CosMgr::PutLogData(const std::string& unionID, CosZipUtil::StagedArchive archive,
+                        CosCallback putAction) {
+  RunGuarded(CosPutData::PutObject, CosArgs::Type::CrashLog, unionID, true, std::move(putAction),
+             std::move(archive));
 }
 
 CosArgs CosMgr::UserRequest() const {
@@ -136,12 +142,16 @@ void CosMgr::HeadUser(CosHeadCallback headAction) {
   if (headAction) headAction(CosHeadRet(-1, -1, "Cos 未初始化"));
 }
 
-void CosMgr::PutBugData(CosCallback putAction) {
+void CosMgr::PutBugData(CosZipUtil::StagedArchive archive, CosCallback putAction) {
   CosArgs args(config_.value_or(CosArgsConfig()), CosArgs::Type::BugData);
   Direct(args, CloudSettings::kHongKongRegion, CloudSettings::Load().bugData);
   args.unionID = UserData::GetData().deviceID;
   args.showLoading = false;
-  CosPutData::PutObject(args, std::move(putAction));
+  if (archive) args.updateFilePath = archive->Archive();
+  CosPutData::PutObject(args,
+                        [archive = std::move(archive), putAction = std::move(putAction)](const CosRet& ret) {
+                          if (putAction) putAction(ret);
+                        });
 }
 
 void CosMgr::AddTimerHideLoading() {

@@ -6,11 +6,13 @@
 #include "core/singleton/singleton.h"
 #include "sdk/cloud/cos_args.h"
 #include "sdk/cloud/cos_ret.h"
+#include "sdk/cloud/cos_zip_util.h"
 
 namespace Z_SDK {
 
-/// The player's data in the cloud. `CosZipUtil` makes what goes up and unpacks what comes down. Before `Init`
-/// an operation only logs and never calls back, unless it says otherwise. Main thread only.
+/// The player's data in the cloud. `CosZipUtil` makes what goes up and unpacks what comes down; an upload
+/// holds its archive until it answers. Before `Init` an operation only logs and never calls back, unless it
+/// says otherwise. Main thread only.
 class CosMgr : public Singleton<CosMgr> {
  public:
   enum class CosRegionType { CN, EN };
@@ -25,9 +27,10 @@ class CosMgr : public Singleton<CosMgr> {
 
   // The cloud save of one user.
   void HeadData(const std::string& unionID, CosHeadCallback headAction, bool showLoading = true);
-  void PutData(const std::string& unionID, CosCallback putAction, bool showLoading = true);
+  void PutData(const std::string& unionID, CosZipUtil::StagedArchive archive, CosCallback putAction,
+               bool showLoading = true);
   void GetData(const std::string& unionID, CosCallback getAction, bool showLoading = true);
-  void PutLogData(const std::string& unionID, CosCallback putAction);
+  void PutLogData(const std::string& unionID, CosZipUtil::StagedArchive archive, CosCallback putAction);
 
   // The user record of this device. It goes to and comes from China, whatever the region.
   void PutUser();
@@ -36,8 +39,8 @@ class CosMgr : public Singleton<CosMgr> {
   /// Asks in the configured region. Before `Init` it answers with an error.
   void HeadUser(CosHeadCallback headAction);
 
-  /// Uploads the staged save archive to the bug-data bucket, without the overlay. Needs no `Init`.
-  void PutBugData(CosCallback putAction);
+  /// Uploads a save archive to the bug-data bucket, without the overlay. Needs no `Init`.
+  void PutBugData(CosZipUtil::StagedArchive archive, CosCallback putAction);
 
   /// Hides the loading overlay after 30 s, for a transfer that does not answer.
   void AddTimerHideLoading();
@@ -48,7 +51,7 @@ class CosMgr : public Singleton<CosMgr> {
   bool IsReady() const;
   template <class Callback>
   void RunGuarded(void (*transfer)(const CosArgs&, Callback), CosArgs::Type type, const std::string& unionID,
-                  bool showLoading, Callback callback);
+                  bool showLoading, Callback callback, CosZipUtil::StagedArchive archive = nullptr);
   CosArgs UserRequest() const;
 
   std::optional<CosArgsConfig> config_;

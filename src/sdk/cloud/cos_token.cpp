@@ -2,14 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "core/clock/calendar.h"
 #include "core/clock/get_server_time.h"
 #include "core/http/http_client.h"
 #include "core/json/json_util.h"
 #include "core/log/log.h"
+#include "core/timers/time_mgr.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "sdk/cloud/cos_analytics.h"
-#include "sdk/cloud/cos_const.h"
 #include "sdk/cloud/cos_time.h"
 #include "sdk/cloud/cos_tips.h"
 
@@ -18,24 +21,38 @@ namespace {
 
 constexpr int kAttempts = 2, kTimeOutSeconds = 10;
 
-void NameObjectAndFile(CosArgs& args) {
+/// The file to upload is the caller's.
+void NameObject(CosArgs& args) {
   const std::string folder = args.GetAccessPath();
   const std::string stamp = Tools::GetStringTime("yyyyMMddHHmmss");
   switch (args.type) {
-    case CosArgs::Type::Data:
-      args.cosPath = folder + "/clouddata.zip";
-      args.updateFilePath = CosConst::putdataPath() / CosConst::putdataFileName;
-      break;
-    case CosArgs::Type::CrashLog:
-      args.cosPath = fmt::format("{}/logdata{}.zip", folder, stamp);
-      args.updateFilePath = CosConst::putlogPath() / CosConst::putlogFileName;
-      break;
+    case CosArgs::Type::Data: args.cosPath = folder + "/clouddata.zip"; break;
+    case CosArgs::Type::CrashLog: args.cosPath = fmt::format("{}/logdata{}.zip", folder, stamp); break;
     case CosArgs::Type::User: args.cosPath = fmt::format("{}/{}.txt", folder, args.unionID); break;
     case CosArgs::Type::BugData:
       args.cosPath = fmt::format("{}/{}_{}.zip", folder, args.unionID, stamp);
-      args.updateFilePath = CosConst::putdataPath() / CosConst::putdataFileName;
       break;
   }
+}
+
+/// Whether the object is this upload's own. The key of a report's or a log's archive names the second it was
+/// asked for, and a later upload under a key in use would take the place of the object that a report's link
+/// leads to; so a key once used this run is never used again.
+bool Claim(const CosArgs& args) {
+  const bool stamped = args.type == CosArgs::Type::BugData || args.type == CosArgs::Type::CrashLog;
+  return !stamped || engine::RunLocal<std::set<std::string>>().insert(args.cosPath).second;
+}
+
+/// Names the object and goes on, after waiting for the clock to give a key of its own where it must.
+void GoOn(CosArgs args, const Callback& onAction) {
+  NameObject(args);
+  if (Claim(args)) return onAction(&args);
+  TimeMgr::Instance().ActionUpdate([args, onAction](float) mutable {
+    NameObject(args);
+    if (!Claim(args)) return false;
+    onAction(&args);
+    return true;
+  });
 }
 
 void ReportFailure(const std::string& message, const std::string& errorCode = {}) {
@@ -60,7 +77,6 @@ bool TakeKey(const HttpRet& answer, CosArgs& args) {
   args.start_time = reply->start_time;
   args.expire_time = reply->expire_time;
   args.otherStr = answer.text();
-  NameObjectAndFile(args);
   LogMsg("换取临时密钥成功!");
   return true;
 }
@@ -90,7 +106,7 @@ void PostMsg(int serverTime, CosArgs args, const std::string& cosBytesType, Call
   CosTips::Instance().ShowLoading("", args.showLoading);
   LogMsg("开始换取临时密钥");
   auto onAnswer = [args = std::move(args), onAction = std::move(onAction)](const HttpRet& answer) mutable {
-    onAction(TakeKey(answer, args) ? &args : nullptr);
+    TakeKey(answer, args) ? GoOn(std::move(args), onAction) : onAction(nullptr);
   };
   HttpTools::Post(url, body, std::move(onAnswer), {}, kAttempts, kTimeOutSeconds)->waitsInRealTime = true;
 }

@@ -9,7 +9,7 @@
 /// The exchange with the key service. Main thread only.
 namespace Z_SDK::CosToken {
 
-/// Receives the request with its temporary key, object key and local file; null when anything failed.
+/// Receives the request with its temporary key and object key; null when anything failed.
 using Callback = std::function<void(const CosArgs*)>;
 
 /// A `cosBytesType` of "put" asks for the right to upload, any other for the right to download.

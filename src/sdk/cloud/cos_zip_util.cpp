@@ -1,5 +1,7 @@
 #include "sdk/cloud/cos_zip_util.h"
 
+#include <atomic>
+
 #include "core/log/log.h"
 #include "core/user/user_data.h"
 #include "core/zip/zip_helper.h"
@@ -40,11 +42,11 @@ fs::path SaveFolder() {
   return PackedFolder(config->dataPath);
 }
 
-void Stage(const fs::path& source, const fs::path& staging) {
-  remove_all(staging);
-  // The data folder's own folders include the staging folder.
-  FileUtil::CopyFolder(source, staging, !equivalent(source, SavePaths::DataFolder()));
-  UploadCopy::LeaveIdentityOut(staging);
+/// A number that no folder of this process has had, even of an earlier start of the game, whose handles may
+/// yet go.
+std::string FreshName() {
+  static std::atomic<unsigned> count;
+  return std::to_string(++count);
 }
 
 void MoveIntoPlace(const fs::path& unpacked) {
@@ -92,35 +94,66 @@ std::optional<std::string> Restore(const fs::path& unpacked) {
 
 }  // namespace
 
-void ZipData(ZipCallback onUnZipCallBack, bool isLog) {
-  const ZipCallback done = onUnZipCallBack ? std::move(onUnZipCallBack) : [](bool) {};
-  const fs::path folder = isLog ? CosConst::putlogPath() : CosConst::putdataPath();
-  const fs::path staging = SavePaths::CloudStagingFolder(folder);
-  const fs::path archive = folder / (isLog ? CosConst::putlogFileName : CosConst::putdataFileName);
+Staging::Staging(bool isLog)
+    : folder_(SavePaths::CloudStagingFolder(isLog ? CosConst::putlogPath() : CosConst::putdataPath()) /
+              FreshName()),
+      isLog_(isLog) {
+  Discard(folder_);
+  create_directories(folder_);
+}
+
+Staging::~Staging() {
+  Discard(folder_);
+  std::error_code othersUnderWay;
+  fs::remove(folder_.parent_path(), othersUnderWay);
+}
+
+fs::path Staging::Archive() const {
+  return folder_ / (isLog_ ? CosConst::putlogFileName : CosConst::putdataFileName);
+}
+
+StagedArchive Stage(bool isLog) {
   try {
     const fs::path save = SaveFolder();
-    Stage(isLog ? PackedFolder(SavePaths::SdkFolder() / "CrashLog") : save, staging);
+    const fs::path source = isLog ? PackedFolder(SavePaths::SdkFolder() / "CrashLog") : save;
+    auto staged = std::make_shared<const Staging>(isLog);
+    // The data folder's own folders include the staging folder.
+    FileUtil::CopyFolder(source, staged->Copy(), !equivalent(source, SavePaths::DataFolder()));
+    UploadCopy::LeaveIdentityOut(staged->Copy());
+    return staged;
   } catch (const std::exception& error) {
     Log::w("CosZipUtil", error.what());
-    Discard(staging);
-    return done(false);
+    return nullptr;
   }
+}
 
-  ZipHelper::AsyncZip(staging, archive, [=](bool ok) {
+void Pack(const StagedArchive& staged, ZipCallback onUnZipCallBack) {
+  const ZipCallback done = onUnZipCallBack ? std::move(onUnZipCallBack) : [](bool) {};
+  if (!staged) return done(false);
+  // Each step holds the folder, so that it stays while it is read even when the caller lets go.
+  ZipHelper::AsyncZip(staged->Copy(), staged->Archive(), [=](bool ok) {
     Logs(ok ? "===压缩成功" : "===压缩失败");
-    Discard(staging);
     std::error_code countsAsTooLarge;
-    if (!ok || file_size(archive, countsAsTooLarge) > kMaxArchiveBytes) return done(false);
-    TestZipFile(archive, done);
+    if (!ok || file_size(staged->Archive(), countsAsTooLarge) > kMaxArchiveBytes) return done(false);
+    TestZipFile(staged->Archive(), [staged, done](bool unpacked) { done(unpacked); });
   });
+}
+
+StagedArchive ZipData(ZipCallback onUnZipCallBack, bool isLog) {
+  StagedArchive staged = Stage(isLog);
+  Pack(staged, std::move(onUnZipCallBack));
+  return staged;
 }
 
 void TestZipFile(const fs::path& zipPath, ZipCallback CallBack) {
   Logs("===开始测试解压");
-  const fs::path folder = SavePaths::CloudTestFolder();
+  const fs::path folder = SavePaths::CloudTestFolder() / FreshName();
+  Discard(folder);
   ZipHelper::AsyncUnZip(zipPath, folder, [=](bool ok, const std::string&) {
     if (ok) Logs("===测试解压完成!:" + zipPath.string());
     Discard(folder);
+    std::error_code othersUnderWay;
+    fs::remove(SavePaths::CloudTestFolder(), othersUnderWay);
     if (CallBack) CallBack(ok);
   });
 }

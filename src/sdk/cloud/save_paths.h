@@ -19,17 +19,23 @@ inline std::filesystem::path UserRecord() { return SdkFolder() / "zelvik.data"; 
 inline std::filesystem::path BackupUnpackFolder() { return DataFolder() / "zip" / "restoring"; }
 inline std::filesystem::path CloudUnpackFolder() { return CosConst::downlocalDir() / "temp"; }
 
-/// Where a cloud archive is packed from, beside it.
+/// Holds a folder for each cloud archive on its way up: its copy of the save or the logs, and the archive.
 inline std::filesystem::path CloudStagingFolder(const std::filesystem::path& archiveFolder) {
   return archiveFolder / "waitzipfolder";
 }
-/// Where a cloud archive is tried once it is packed.
+/// Holds a folder for each cloud archive being tried once it is packed.
 inline std::filesystem::path CloudTestFolder() { return CosConst::path() / "testzip"; }
 
-/// What only a restore or a packing under way uses, and so what a kill leaves behind.
+/// What only a restore, a packing or an upload under way uses, and so what a kill leaves behind; and the
+/// one archive of each kind that earlier versions packed the save and the logs into and left.
 inline std::vector<std::filesystem::path> WorkFolders() {
-  return {BackupUnpackFolder(), CloudUnpackFolder(), CloudStagingFolder(CosConst::putdataPath()),
-          CloudStagingFolder(CosConst::putlogPath()), CloudTestFolder()};
+  return {BackupUnpackFolder(),
+          CloudUnpackFolder(),
+          CloudStagingFolder(CosConst::putdataPath()),
+          CloudStagingFolder(CosConst::putlogPath()),
+          CloudTestFolder(),
+          CosConst::putdataPath() / CosConst::putdataFileName,
+          CosConst::putlogPath() / CosConst::putlogFileName};
 }
 
 }  // namespace Z_SDK::SavePaths

@@ -106,11 +106,12 @@ void Dev_Services::CheckVersion() {
 
 void Dev_Services::Upload(bool isLog) {
   CosMgr& cloud = Cloud();
-  const auto zipped = [this, isLog, &cloud](bool ready) {
+  const CosZipUtil::StagedArchive archive = CosZipUtil::Stage(isLog);
+  CosZipUtil::Pack(archive, [this, isLog, &cloud, archive](bool ready) {
     if (!ready) return Finish("no archive");
-    isLog ? cloud.PutLogData(unionID_, FinishTransfer()) : cloud.PutData(unionID_, FinishTransfer());
-  };
-  CosZipUtil::ZipData(zipped, isLog);
+    isLog ? cloud.PutLogData(unionID_, archive, FinishTransfer())
+          : cloud.PutData(unionID_, archive, FinishTransfer());
+  });
 }
 
 void Dev_Services::Download() {

@@ -40,10 +40,14 @@ void ChatDelivery::UpData() const {
     SendMarkDownMessage(Zelvik::DelayCallAction::Instance(), *this, upload.putFullUrl);
   };
   const auto onZipped = [*this, onUploaded](bool ready) {
-    ready ? CosMgr::Instance().PutBugData(onUploaded) : OnCallBack(false);
+    ready ? CosMgr::Instance().PutBugData(save, onUploaded) : OnCallBack(false);
   };
+  CosZipUtil::Pack(save, onZipped);
+}
+
+CosZipUtil::StagedArchive ChatDelivery::CopySave() {
   CosMgr::Instance().Init(CosMgr::CosProjectName::other);
-  CosZipUtil::ZipData(onZipped, false);
+  return CosZipUtil::Stage();
 }
 
 std::string ChatDelivery::GetUrl() const { return WebHooks().*route.address; }

@@ -4,6 +4,7 @@
 
 #include "core/collections/dictionary.h"
 #include "engine/json/json_fwd.h"
+#include "sdk/cloud/cos_zip_util.h"
 #include "sdk/feedback/feedback.h"
 
 namespace Z_SDK {
@@ -20,10 +21,14 @@ struct ChatDelivery {
   ChatRoute route;
   TextMap fields;
   FeedbackCallback callBack;
+  /// The save data as the report was sent; the routes that it takes share it.
+  CosZipUtil::StagedArchive save;
 
-  /// Zips and uploads the save data, then posts.
+  /// Zips and uploads the copy of the save data, then posts.
   void UpData() const;
   std::string GetUrl() const;
+  /// The save data as they are now, for `save`.
+  static CosZipUtil::StagedArchive CopySave();
   void OnCallBack(bool isSuc) const;
 };
 

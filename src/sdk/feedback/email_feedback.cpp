@@ -43,7 +43,7 @@ void Discard(const fs::path& folder) {
 
 }  // namespace
 
-void EmailFeedback::Send(const std::string& _contact, const std::string& _feedback) {
+void EmailFeedback::Send(const std::string& _contact, const std::string& _feedback, const fs::path& save) {
   std::optional<MailFeedBackAsset> record = FindRecord<MailFeedBackAsset>("MailFeedBackAsset");
   if (!record) return;
   if (record->smtpInfos.empty()) record->smtpInfos.push_back(record->fallbackAccount);
@@ -54,7 +54,7 @@ void EmailFeedback::Send(const std::string& _contact, const std::string& _feedba
   for (const auto& [label, value] : ReportFields(_contact)) report.bodyStr += "\n " + label + value;
   report.bodyStr += std::string("\n ") + kContentLabel + "\n " + _feedback;
   report.attachmentPath = (MailFolder() / "data.zip").string();
-  report.CopySave();
+  report.CopySave(save.empty() ? fs::path(FileUtil::PersistentDataPath()) / "zelvik" : save);
 
   Packing& packing = RunLocal<Packing>();
   if (packing.busy) return packing.waiting.push_back(std::move(report));
@@ -71,13 +71,13 @@ void EmailFeedback::DropLeftCopies() {
   }
 }
 
-void EmailFeedback::CopySave() {
+void EmailFeedback::CopySave(const fs::path& save) {
   saveCopy = StagingFolder() / std::to_string(++RunLocal<Packing>().copies);
   Discard(saveCopy);
   // The description is worth sending even with part of the save data, or none.
   Guarded([&] {
     create_directories(saveCopy);
-    FileUtil::CopyFolder(FileUtil::PersistentDataPath() + "/zelvik", saveCopy, true);
+    FileUtil::CopyFolder(save, saveCopy, true);
   });
   try {
     UploadCopy::LeaveIdentityOut(saveCopy);

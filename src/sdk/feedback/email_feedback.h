@@ -21,15 +21,16 @@ struct MailFeedBackAsset {
 /// The last route of a report: a mail with a zip of the save folder. Its outcome is not reported.
 class EmailFeedback {
  public:
-  /// Main thread only. Does nothing without the record. The mail carries the save as it is now, even when it
-  /// waits for the one before.
-  static void Send(const std::string& _contact, const std::string& _feedback);
+  /// Main thread only. Does nothing without the record. The mail carries the save as it is now, or the copy
+  /// of it in `save` that a report made as it was sent, even when it waits for the one before.
+  static void Send(const std::string& _contact, const std::string& _feedback,
+                   const std::filesystem::path& save = {});
   /// Drops the copies of the save that a kill left before their mails were packed. At start-up.
   static void DropLeftCopies();
 
  private:
-  /// A copy of the save folder, made as the report is sent, that names no one.
-  void CopySave();
+  /// A copy of that folder, made as the report is sent, that names no one.
+  void CopySave(const std::filesystem::path& save);
   /// Zips that copy as the attachment, then sends.
   void Pack() const;
   /// Packs the report that waits longest, if any.

@@ -45,24 +45,33 @@ constexpr ChatRoute kFeishu{&FeedBackWebHookAsset::feishuWebhookUrl, FeishuPostB
 
 }  // namespace
 
+// Every route of one report carries the save data of the moment it was sent, however long the ones before
+// it took.
 void FeedBack::Send(const std::string& _contact, const std::string& _feedback, FeedbackCallback _callBack) {
+  const CosZipUtil::StagedArchive save = ChatDelivery::CopySave();
   const auto finish = [=](bool delivered) {
     if (_callBack) _callBack(delivered);
-    if (!delivered) EmailFeedback::Send(_contact, _feedback);
+    if (!delivered) EmailFeedback::Send(_contact, _feedback, save ? save->Copy() : "");
   };
-  DingtalkFeedback::Send(_contact, _feedback, [=](bool delivered) {
-    delivered ? finish(true) : FeishuFeedback::Send(_contact, _feedback, finish);
-  });
+  const TextMap fields = ChatFields(_contact, _feedback);
+  ChatDelivery{kDingtalk, fields,
+               [=](bool delivered) {
+                 delivered ? finish(true) : ChatDelivery{kFeishu, fields, finish, save}.UpData();
+               },
+               save}
+      .UpData();
 }
 
 void DingtalkFeedback::Send(const std::string& _contact, const std::string& _feedback,
                             FeedbackCallback _callBack) {
-  ChatDelivery{kDingtalk, ChatFields(_contact, _feedback), std::move(_callBack)}.UpData();
+  ChatDelivery{kDingtalk, ChatFields(_contact, _feedback), std::move(_callBack), ChatDelivery::CopySave()}
+      .UpData();
 }
 
 void FeishuFeedback::Send(const std::string& _contact, const std::string& _feedback,
                           FeedbackCallback _callBack) {
-  ChatDelivery{kFeishu, ChatFields(_contact, _feedback), std::move(_callBack)}.UpData();
+  ChatDelivery{kFeishu, ChatFields(_contact, _feedback), std::move(_callBack), ChatDelivery::CopySave()}
+      .UpData();
 }
 
 }  // namespace Z_SDK

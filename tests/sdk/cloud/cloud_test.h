@@ -41,6 +41,9 @@ class CloudTest : public SdkTest {
     Boot(settings);
     Cloud().Init(Z_SDK::CosMgr::CosProjectName::other);
     Z_SDK::AnalyticsGA::RegisterAnalytics(sink_);
+    for (const bool isLog : {false, true})
+      archives_[isLog] = std::make_shared<Z_SDK::CosZipUtil::Staging>(isLog);
+    staged = archives_[0]->Archive();
   }
 
   static Z_SDK::CosMgr& Cloud() { return Z_SDK::CosMgr::Instance(); }
@@ -54,7 +57,7 @@ class CloudTest : public SdkTest {
     return answer.value();
   }
   Answer Put(const std::string& user = "u1") {
-    return Await([&](auto done) { Cloud().PutData(user, done); });
+    return Await([&](auto done) { Cloud().PutData(user, Archive(), done); });
   }
   Answer Get(const std::string& user = "u1") {
     return Await([&](auto done) { Cloud().GetData(user, done); });
@@ -66,12 +69,18 @@ class CloudTest : public SdkTest {
     return answer.value();
   }
 
+  /// Of the save data or the logs, as `Archive` then holds it.
   bool Zip(bool isLog = false) {
     std::optional<bool> ok;
-    Z_SDK::CosZipUtil::ZipData([&](bool ready) { ok = ready; }, isLog);
+    if (auto made = Z_SDK::CosZipUtil::ZipData([&](bool ready) { ok = ready; }, isLog)) {
+      archives_[isLog] = std::move(made);
+      staged = archives_[0]->Archive();
+    }
     EXPECT_TRUE(StepUntil([&] { return ok.has_value(); }));
     return ok.value();
   }
+  /// The last one that `Zip` made, or before it an empty one.
+  const Z_SDK::CosZipUtil::StagedArchive& Archive(bool isLog = false) const { return archives_[isLog]; }
   /// The error text; empty for success.
   std::string UnZip(bool moveData) {
     std::optional<std::string> error;
@@ -88,7 +97,8 @@ class CloudTest : public SdkTest {
   /// The failure reports since the last call, each as "place=text".
   std::vector<std::string> TakeReports() { return std::exchange(sink_->reports, {}); }
 
-  const std::filesystem::path staged = dataFolder / "cos_temp/put/putdata.zip";
+  /// The save data's archive.
+  std::filesystem::path staged;
   const std::filesystem::path downloaded = dataFolder / "cos_temp/get/cosdata.zip";
 
  private:
@@ -104,4 +114,5 @@ class CloudTest : public SdkTest {
     std::vector<std::string> reports;
   };
   std::shared_ptr<Sink> sink_ = std::make_shared<Sink>();
+  Z_SDK::CosZipUtil::StagedArchive archives_[2];
 };

@@ -51,12 +51,27 @@ TEST_F(SaveArchive, HoldsTheServiceFolderOrElseTheLooseFiles) {
   WriteFiles(dataFolder / "zelvik", {{"a", "1"}, {"data/b", "2"}});
   ASSERT_TRUE(Zip());
   EXPECT_EQ(StagedFiles(), (Files{{"a", "1"}, {"data/b", "2"}}));
-  EXPECT_THAT(FilesIn(dataFolder / "cos_temp"), ElementsAre(testing::Key("put/putdata.zip")));
+  const std::string own = relative(staged.parent_path(), dataFolder / "cos_temp").string() + "/";
+  EXPECT_THAT(FilesIn(dataFolder / "cos_temp"),
+              Each(testing::Key(AnyOf(StartsWith(own), "put/waitzipfolder/stale"))))
+      << "only what the last archive's upload may need";
 
   Boot();
   Cloud().Init(CosMgr::CosProjectName::other, "other", CosMgr::CosRegionType::CN);
   ASSERT_TRUE(Zip());
   EXPECT_EQ(StagedFiles(), (Files{{"x", "x"}}));
+}
+
+TEST_F(SaveArchive, WhatUploadsUnderWayAndEarlierVersionsLeftGoesAtTheStart) {
+  WriteFiles(dataFolder / "cos_temp", {{"put/waitzipfolder/3/files/zelvik.data", "a copy"},
+                                       {"put/waitzipfolder/3/putdata.zip", "packed"},
+                                       {"putlog/waitzipfolder/4/putlog.zip", "packed"},
+                                       {"testzip/5/zelvik.data", "tried"},
+                                       {"put/putdata.zip", "left by an earlier version"},
+                                       {"putlog/putlog.zip", "left by an earlier version"},
+                                       {"get/cosdata.zip", "downloaded"}});
+  Boot();
+  EXPECT_EQ(FilesIn(dataFolder / "cos_temp"), (Files{{"get/cosdata.zip", "downloaded"}}));
 }
 
 TEST_F(SaveArchive, HoldsNoFileThatALinkLeadsTo) {

@@ -79,18 +79,43 @@ TEST_F(Transfers, BugDataAndLogsAreStampedAndTheLinkNamesTheBucket) {
   ASSERT_TRUE(Zip());
   ASSERT_TRUE(Zip(/*isLog=*/true));
 
-  const Answer bug = Await([](auto done) { Cloud().PutBugData(done); });
+  const Answer bug = Await([&](auto done) { Cloud().PutBugData(Archive(), done); });
   EXPECT_TRUE(bug.ok);
   EXPECT_THAT(
       bug.url,
       MatchesRegex("https://bugs-1250000000.cos.ap-hongkong.example.com/bugdata/d7_2025[0-9]{10}.zip"));
-  EXPECT_TRUE(Await([](auto done) { Cloud().PutLogData("u1", done); }).ok);
+  EXPECT_TRUE(Await([&](auto done) { Cloud().PutLogData("u1", Archive(true), done); }).ok);
 
   ASSERT_THAT(
       Objects(),
       ElementsAre(Pair("bugs-1250000000" + bug.url.substr(bug.url.find("/bugdata")), ReadWholeFile(staged)),
                   testing::Key(MatchesRegex("saves-cn-1250000000/other/crashlog/u1/logdata[0-9]{14}.zip"))));
   EXPECT_EQ(Shell("unzip -p " + (server.folder() / "objects" / Objects().rbegin()->first).string()), "boom");
+}
+
+// A stamp names a second, and a later upload under a key in use would take the place of an earlier one.
+TEST_F(Transfers, ArchivesSentInOneSecondEachHaveAnObjectOfTheirOwn) {
+  UserData::GetData().SetDeviceID("d7");
+  WriteFiles(dataFolder / "zelvik/CrashLog", {{"crash.txt", "boom"}});
+  std::map<std::string, std::string> sent;  // object by content
+  for (const bool isLog : {false, true}) {
+    for (const char* content : {"first", "second", "third"}) {
+      const auto archive = std::make_shared<const CosZipUtil::Staging>(isLog);
+      WriteFileAtomically(archive->Archive(), content + std::string(isLog ? " log" : ""));
+      const auto done = [&, content = ReadWholeFile(archive->Archive())](const CosRet& ret) {
+        sent[content] =
+            ret.putFullUrl.empty() ? "failed" : ret.putFullUrl.substr(ret.putFullUrl.find(".com/") + 5);
+      };
+      isLog ? Cloud().PutLogData("u1", archive, done) : Cloud().PutBugData(archive, done);
+    }
+  }
+  ASSERT_TRUE(StepUntil([&] { return sent.size() == 6; }));
+  Files expected;
+  for (const auto& [content, object] : sent) {
+    const bool isLog = content.ends_with(" log");
+    expected[(isLog ? "saves-cn-1250000000/" : "bugs-1250000000/") + object] = content;
+  }
+  EXPECT_EQ(Objects(), expected);
 }
 
 TEST_F(Transfers, TheUserRecordIsKeptInChinaAndComesBackAsTheCurrentOne) {
@@ -230,9 +255,9 @@ TEST_F(Transfers, NoUploadReadsAsThePlayerWhateverTheRecordsAreCalled) {
   GetServerTime::DataStandardTime();
   ASSERT_TRUE(Zip());
   ASSERT_TRUE(Put("t9").ok);
-  ASSERT_TRUE(Await([](auto done) { Cloud().PutBugData(done); }).ok);
+  ASSERT_TRUE(Await([&](auto done) { Cloud().PutBugData(Archive(), done); }).ok);
   ASSERT_TRUE(Zip(/*isLog=*/true));
-  ASSERT_TRUE(Await([](auto done) { Cloud().PutLogData("t9", done); }).ok);
+  ASSERT_TRUE(Await([&](auto done) { Cloud().PutLogData("t9", Archive(true), done); }).ok);
   Cloud().PutUser();
   ASSERT_TRUE(StepUntil([&] { return TimesLogged("上传数据成功") == 4; }));
 
@@ -284,6 +309,7 @@ TEST_F(Transfers, FailedUploadsAndQuestionsSayWhy) {
   EXPECT_THAT(TakeErrors(), SizeIs(2));
 
   Connect(server.Settings(R"({"CloudStorage": {"domain": ""}})"));
+  WriteFileAtomically(staged, "zip");
   EXPECT_EQ(Put().code, CosClientException::InvalidArgument);
   EXPECT_EQ(Head().errorCode, CosClientException::InvalidArgument);
   EXPECT_THAT(TakeErrors(), SizeIs(2));
@@ -324,7 +350,7 @@ TEST_F(Transfers, TransfersThatOverlapEachUseTheirOwnKey) {
   WriteFileAtomically(staged, "zip");
   int succeeded = 0, answered = 0;
   for (const char* user : {"a", "b", "c"}) {
-    Cloud().PutData(user, [&](const CosRet& ret) { ++answered, succeeded += ret.IsSuc(); });
+    Cloud().PutData(user, Archive(), [&](const CosRet& ret) { ++answered, succeeded += ret.IsSuc(); });
   }
   ASSERT_TRUE(StepUntil([&] { return answered == 3; }));
   EXPECT_EQ(succeeded, 3);

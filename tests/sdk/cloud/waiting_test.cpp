@@ -104,7 +104,7 @@ TEST_F(CloudWaiting, TheOverlayGivesUpOnASilentStoreAndQuittingDoesNotWaitForIt)
 TEST_F(CloudWaiting, BeforeInitOnlyTheQuestionForTheUserAndTheZipAnswer) {
   const auto never = [](const CosRet&) { ADD_FAILURE() << "called back"; };
   Cloud().HeadData("u1", never);
-  Cloud().PutLogData("u1", never);
+  Cloud().PutLogData("u1", nullptr, never);
   Cloud().PutUser();
   Cloud().GetUser(never);
   EXPECT_THAT(Await([](auto done) { Cloud().HeadUser(done); }), FieldsAre(false, -1, "Cos 未初始化", ""));

@@ -1,3 +1,8 @@
+#include <random>
+#include <ranges>
+#include <regex>
+#include <span>
+
 #include "report_test.h"
 #include "sdk/feedback/feedback.h"
 #include "sdk/feedback/pop_bug_feedback.h"
@@ -7,6 +12,7 @@ namespace {
 
 using namespace Z_SDK;
 using namespace testing;
+namespace fs = std::filesystem;
 
 constexpr const char* kFirst = "/robot/send";
 constexpr const char* kSecond = "/open-apis/bot/v2/hook/";
@@ -37,6 +43,18 @@ server.request("GET", link.path, headers={"Host": link.netloc})
 sys.stdout.buffer.write(server.getresponse().read())' )" +
           link + " " + server.PlainHost() + " > " + archive);
     return ProgressIn(archive);
+  }
+
+  /// The description of the report in a post's body or a mail's text: a number.
+  static std::string MomentOf(const std::string& text) {
+    std::smatch found;
+    return std::regex_search(text, found, std::regex(R"(内容:\s*(\d+))")) ? found[1].str() : "";
+  }
+  /// Noise does not shrink in an archive.
+  static std::string Noise(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::ranges::generate(bytes, std::mt19937());
+    return bytes;
   }
 
   bool Deliver(decltype(FeedBack::Send) route) {
@@ -180,6 +198,70 @@ TEST_F(Feedback, ASecondReportDoesNotTakeThePlaceOfOneUnderWay) {
   EXPECT_THAT(answered, UnorderedElementsAre("first", "second"));
   EXPECT_THAT(Json(server.Requests(kFirst)).dump(),
               AllOf(HasSubstr("first report"), HasSubstr("second report")));
+}
+
+// Three reports in one frame, each at a save of its own, while the routes before them are under way.
+TEST_F(Feedback, EveryRouteOfEachReportCarriesTheSaveOfTheMomentItWasSent) {
+  const fs::path progress = dataFolder / "zelvik/data/progress", noise = dataFolder / "zelvik/data/noise";
+  const struct {
+    const char* faults;
+    const char* route;  ///< that delivers the reports
+    const char* bigAt;  ///< the moment whose save is too big to upload, so that its report goes by mail
+  } cases[] = {
+      {"{}", kFirst, ""},
+      {R"({"/robot": {"body": {"errcode": 310000}}})", kSecond, ""},
+      {R"({"/robot": {"status": 500}, "/open-apis": {"status": 503}})", "/mail", ""},
+      {"{}", kFirst, "9"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(std::string(entry.faults) + " " + entry.bigAt);
+    server.Configure(Json{{"faults", Json::parse(entry.faults)}}.dump());
+    Connect("Other");
+    std::map<std::string, std::size_t> before;
+    for (const char* route : {kFirst, kSecond, "/mail/message"})
+      before[route] = server.Requests(route).size();
+
+    std::map<std::string, bool> outcomes;
+    for (const std::string moment : {"8", "9", "10"}) {
+      WriteFileAtomically(progress, "order " + moment);
+      std::error_code small;
+      moment == entry.bigAt ? WriteFileAtomically(noise, Noise(1'100'000)) : void(fs::remove(noise, small));
+      FeedBack::Send("QQ:12345", moment, [&, moment](bool delivered) { outcomes[moment] = delivered; });
+    }
+    WriteFileAtomically(progress, "order 11");
+    ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 3; }));
+    // By moment: the route that delivered the report, and the save that it carried.
+    std::map<std::string, std::string> expected, carried;
+    for (const std::string moment : {"8", "9", "10"}) {
+      const std::string route = moment == entry.bigAt ? "/mail" : entry.route;
+      EXPECT_EQ(outcomes[moment], route != "/mail") << moment;
+      expected[moment] = route + " order " + moment;
+    }
+    const std::size_t mailed = std::ranges::count(outcomes | std::views::values, false);
+    ASSERT_TRUE(StepUntil(
+        [&] { return server.Requests("/mail/message").size() == before["/mail/message"] + mailed; }));
+
+    for (const char* route : {kFirst, kSecond}) {
+      const std::vector<Json> posts = server.Requests(route);
+      for (const Json& post : std::span(posts).subspan(before[route])) {
+        if (!post.contains("link")) continue;  // refused before it was read
+        const std::string moment = MomentOf(post.at("body")), saved = ProgressBehind(post.at("link"));
+        EXPECT_EQ(saved, "order " + moment) << route << " for " << moment;
+        carried[moment] = route + (" " + saved);  // the second after the first
+      }
+    }
+    const std::vector<Json> mails = Mails();
+    for (const Json& mail : std::span(mails).subspan(before["/mail/message"])) {
+      carried[MomentOf(mail.at("text"))] =
+          "/mail " + ProgressIn(server.folder() / mail.at("attachments").at(0).get<std::string>());
+    }
+    EXPECT_EQ(carried, expected);
+    EXPECT_TRUE(StepUntil([&] {
+      return !exists(dataFolder / "cos_temp/put/waitzipfolder") && !exists(dataFolder / "cos_temp/testzip") &&
+             !exists(dataFolder / "email/tempdata");
+    })) << "nothing is left behind";
+    Restart();  // joins the mails' thread
+  }
 }
 
 TEST_F(Feedback, TheFormSaysWhatIsMissingAndStaysOpen) {

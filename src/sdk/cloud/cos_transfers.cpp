@@ -15,6 +15,8 @@
 #include "sdk/cloud/cos_tips.h"
 #include "sdk/cloud/cos_token.h"
 #include "sdk/cloud/cos_xml_factory.h"
+#include "sdk/cloud/cos_zip_util.h"
+#include "sdk/cloud/save_paths.h"
 #include "sdk/cloud/upload_copy.h"
 
 namespace Z_SDK {
@@ -168,7 +170,17 @@ void CosPutData::PutObject(const CosArgs& args, CosCallback putAction) {
     if (std::error_code missing; !exists(args.updateFilePath, missing)) {
       UserData::GetData().SetTkId(Tools::GetTkID());  // which saves the record
     }
-    upload.updateFilePath = UploadCopy::StageUserRecord(args.updateFilePath);
+    // A copy of its own, as for every upload, which goes once the upload has answered.
+    try {
+      const auto copy = std::make_shared<const CosZipUtil::Staging>(SavePaths::CloudUserRecordFolder(),
+                                                                    args.updateFilePath.filename());
+      UploadCopy::StageUserRecord(args.updateFilePath, copy->Archive());
+      upload.updateFilePath = copy->Archive();
+      putAction = [copy, putAction = std::move(putAction)](const CosRet& ret) { Tell(putAction, ret); };
+    } catch (const std::filesystem::filesystem_error& error) {
+      LogError(error.what());
+      upload.updateFilePath.clear();  // fails as unreadable
+    }
   }
   WithKey(upload, "put", std::move(putAction), CosRet(-1, kNoToken), PutObject_Xml);
 }

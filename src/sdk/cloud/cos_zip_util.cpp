@@ -95,9 +95,11 @@ std::optional<std::string> Restore(const fs::path& unpacked) {
 }  // namespace
 
 Staging::Staging(bool isLog)
-    : folder_(SavePaths::CloudStagingFolder(isLog ? CosConst::putlogPath() : CosConst::putdataPath()) /
-              FreshName()),
-      isLog_(isLog) {
+    : Staging(SavePaths::CloudStagingFolder(isLog ? CosConst::putlogPath() : CosConst::putdataPath()),
+              isLog ? CosConst::putlogFileName : CosConst::putdataFileName) {}
+
+Staging::Staging(const fs::path& under, std::string fileName)
+    : folder_(under / FreshName()), fileName_(std::move(fileName)) {
   Discard(folder_);
   create_directories(folder_);
 }
@@ -106,10 +108,6 @@ Staging::~Staging() {
   Discard(folder_);
   std::error_code othersUnderWay;
   fs::remove(folder_.parent_path(), othersUnderWay);
-}
-
-fs::path Staging::Archive() const {
-  return folder_ / (isLog_ ? CosConst::putlogFileName : CosConst::putdataFileName);
 }
 
 StagedArchive Stage(bool isLog) {

@@ -20,6 +20,8 @@ class Staging {
  public:
   /// An empty folder; `Stage` fills it.
   explicit Staging(bool isLog);
+  /// The same below `under`, for a file of another kind.
+  Staging(const std::filesystem::path& under, std::string fileName);
   ~Staging();
   Staging(const Staging&) = delete;
   Staging& operator=(const Staging&) = delete;
@@ -27,11 +29,11 @@ class Staging {
   /// What is packed.
   std::filesystem::path Copy() const { return folder_ / "files"; }
   /// What is uploaded.
-  std::filesystem::path Archive() const;
+  std::filesystem::path Archive() const { return folder_ / fileName_; }
 
  private:
   std::filesystem::path folder_;
-  bool isLog_;
+  std::string fileName_;
 };
 using StagedArchive = std::shared_ptr<const Staging>;
 

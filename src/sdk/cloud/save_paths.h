@@ -25,6 +25,8 @@ inline std::filesystem::path CloudStagingFolder(const std::filesystem::path& arc
 }
 /// Holds a folder for each cloud archive being tried once it is packed.
 inline std::filesystem::path CloudTestFolder() { return CosConst::path() / "testzip"; }
+/// Holds a folder for each upload of the user record, with the copy of it that goes.
+inline std::filesystem::path CloudUserRecordFolder() { return CosConst::path() / "putuser"; }
 
 /// What only a restore, a packing or an upload under way uses, and so what a kill leaves behind; and the
 /// one archive of each kind that earlier versions packed the save and the logs into and left.
@@ -34,6 +36,7 @@ inline std::vector<std::filesystem::path> WorkFolders() {
           CloudStagingFolder(CosConst::putdataPath()),
           CloudStagingFolder(CosConst::putlogPath()),
           CloudTestFolder(),
+          CloudUserRecordFolder(),
           CosConst::putdataPath() / CosConst::putdataFileName,
           CosConst::putlogPath() / CosConst::putlogFileName};
 }

@@ -6,7 +6,6 @@
 #include "engine/base/log.h"
 #include "engine/json/parse_json.h"
 #include "engine/storage/files.h"
-#include "sdk/cloud/cos_const.h"
 #include "sdk/identity/auth_data.h"
 
 namespace Z_SDK::UploadCopy {
@@ -126,13 +125,11 @@ void LeaveIdentityOut(const fs::path& folder) {
   }
 }
 
-fs::path StageUserRecord(const fs::path& record) {
-  const fs::path copy = CosConst::path() / "putuser" / record.filename();
+void StageUserRecord(const fs::path& record, const fs::path& copy) {
   std::error_code missing;
   fs::remove(copy, missing);
   create_directories(copy.parent_path(), missing);
   if (copy_file(record, copy, missing)) LeaveIdentityOut(copy.parent_path());
-  return copy;
 }
 
 }  // namespace Z_SDK::UploadCopy

@@ -11,7 +11,7 @@ namespace Z_SDK::UploadCopy {
 /// file with the player's name or ID number in it. The originals stay as they are.
 void LeaveIdentityOut(const std::filesystem::path& folder);
 
-/// A copy of that user record file, ready for its upload; missing where the record is.
-std::filesystem::path StageUserRecord(const std::filesystem::path& record);
+/// Copies that user record file to `copy`, ready for its upload; missing where the record is.
+void StageUserRecord(const std::filesystem::path& record, const std::filesystem::path& copy);
 
 }  // namespace Z_SDK::UploadCopy

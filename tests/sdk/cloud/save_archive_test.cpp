@@ -67,6 +67,8 @@ TEST_F(SaveArchive, WhatUploadsUnderWayAndEarlierVersionsLeftGoesAtTheStart) {
                                        {"put/waitzipfolder/3/putdata.zip", "packed"},
                                        {"putlog/waitzipfolder/4/putlog.zip", "packed"},
                                        {"testzip/5/zelvik.data", "tried"},
+                                       {"putuser/6/zelvik.data", "a copy"},
+                                       {"putuser/zelvik.data", "left by an earlier version"},
                                        {"put/putdata.zip", "left by an earlier version"},
                                        {"putlog/putlog.zip", "left by an earlier version"},
                                        {"get/cosdata.zip", "downloaded"}});

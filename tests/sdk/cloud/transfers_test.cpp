@@ -260,6 +260,7 @@ TEST_F(Transfers, NoUploadReadsAsThePlayerWhateverTheRecordsAreCalled) {
   ASSERT_TRUE(Await([&](auto done) { Cloud().PutLogData("t9", Archive(true), done); }).ok);
   Cloud().PutUser();
   ASSERT_TRUE(StepUntil([&] { return TimesLogged("上传数据成功") == 4; }));
+  EXPECT_TRUE(StepUntil([&] { return !exists(dataFolder / "cos_temp/putuser"); })) << "the copy goes";
 
   ASSERT_THAT(Objects(), SizeIs(4));
   for (const auto& [name, content] : Objects())

@@ -8,7 +8,6 @@
 #include "core/user/user_data.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
-#include "sdk/cloud/cos_const.h"
 #include "sdk/cloud/cos_tips.h"
 #include "sdk/cloud/cos_transfers.h"
 #include "sdk/cloud/save_paths.h"
@@ -80,7 +79,7 @@ void CosMgr::RunGuarded(void (*transfer)(const CosArgs&, Callback), CosArgs::Typ
   CosArgs args(*config_, type);
   args.unionID = unionID;
   args.showLoading = showLoading;
-  if (archive) args.updateFilePath = archive->Archive();
+  if (archive) args.updateFilePath = archive->File();
   AddTimerHideLoading();
   transfer(args, [this, callback = std::move(callback), archive = std::move(archive)](const auto& result) {
     RemoveHideLoading();
@@ -128,13 +127,21 @@ void CosMgr::GetUser(CosCallback getAction) {
   CosArgs args = UserRequest();
   Direct(args, CloudSettings::kChinaRegion, CloudSettings::Load().china);
   Log::i("====TkID:" + args.unionID);
-  args.savePathDir = CosConst::downlocalDir();
-  args.savedFileName = SavePaths::UserRecord().filename();
-  CosGetData::GetData(args,
-                      [getAction, file = args.savePathDir / args.savedFileName](const CosRet& download) {
-                        const CosRet result = download.IsSuc() ? AdoptUserRecord(file) : download;
-                        if (getAction) getAction(result);
-                      });
+  // A folder of its own, as for every transfer, which goes with what came once it has been taken or refused.
+  std::shared_ptr<const CosZipUtil::Staging> folder;
+  try {
+    folder = std::make_shared<const CosZipUtil::Staging>(SavePaths::CloudUserDownloadFolder(),
+                                                         SavePaths::UserRecord().filename());
+  } catch (const std::filesystem::filesystem_error& error) {
+    if (getAction) getAction({-1, error.what()});
+    return;
+  }
+  args.savePathDir = folder->File().parent_path();
+  args.savedFileName = folder->File().filename();
+  CosGetData::GetData(args, [getAction, folder](const CosRet& download) {
+    const CosRet result = download.IsSuc() ? AdoptUserRecord(folder->File()) : download;
+    if (getAction) getAction(result);
+  });
 }
 
 void CosMgr::HeadUser(CosHeadCallback headAction) {
@@ -147,7 +154,7 @@ void CosMgr::PutBugData(CosZipUtil::StagedArchive archive, CosCallback putAction
   Direct(args, CloudSettings::kHongKongRegion, CloudSettings::Load().bugData);
   args.unionID = UserData::GetData().deviceID;
   args.showLoading = false;
-  if (archive) args.updateFilePath = archive->Archive();
+  if (archive) args.updateFilePath = archive->File();
   CosPutData::PutObject(args,
                         [archive = std::move(archive), putAction = std::move(putAction)](const CosRet& ret) {
                           if (putAction) putAction(ret);

@@ -174,8 +174,8 @@ void CosPutData::PutObject(const CosArgs& args, CosCallback putAction) {
     try {
       const auto copy = std::make_shared<const CosZipUtil::Staging>(SavePaths::CloudUserRecordFolder(),
                                                                     args.updateFilePath.filename());
-      UploadCopy::StageUserRecord(args.updateFilePath, copy->Archive());
-      upload.updateFilePath = copy->Archive();
+      UploadCopy::StageUserRecord(args.updateFilePath, copy->File());
+      upload.updateFilePath = copy->File();
       putAction = [copy, putAction = std::move(putAction)](const CosRet& ret) { Tell(putAction, ret); };
     } catch (const std::filesystem::filesystem_error& error) {
       LogError(error.what());

@@ -129,11 +129,11 @@ void Pack(const StagedArchive& staged, ZipCallback onUnZipCallBack) {
   const ZipCallback done = onUnZipCallBack ? std::move(onUnZipCallBack) : [](bool) {};
   if (!staged) return done(false);
   // Each step holds the folder, so that it stays while it is read even when the caller lets go.
-  ZipHelper::AsyncZip(staged->Copy(), staged->Archive(), [=](bool ok) {
+  ZipHelper::AsyncZip(staged->Copy(), staged->File(), [=](bool ok) {
     Logs(ok ? "===压缩成功" : "===压缩失败");
     std::error_code countsAsTooLarge;
-    if (!ok || file_size(staged->Archive(), countsAsTooLarge) > kMaxArchiveBytes) return done(false);
-    TestZipFile(staged->Archive(), [staged, done](bool unpacked) { done(unpacked); });
+    if (!ok || file_size(staged->File(), countsAsTooLarge) > kMaxArchiveBytes) return done(false);
+    TestZipFile(staged->File(), [staged, done](bool unpacked) { done(unpacked); });
   });
 }
 

@@ -14,13 +14,13 @@ using ZipCallback = std::function<void(bool ok)>;
 using UnZipCallback = std::function<void(bool ok, const std::string& error)>;
 
 /// One upload's copy of the save data or the crash logs, and the archive packed from it, in a folder of its
-/// own, so that any number of uploads can be under way at once and none sees another's files. The folder goes
-/// with the handle; one that a kill leaves goes at the next start.
+/// own, so that any number of transfers can be under way at once and none sees another's files. The folder
+/// goes with the handle; one that a kill leaves goes at the next start.
 class Staging {
  public:
   /// An empty folder; `Stage` fills it.
   explicit Staging(bool isLog);
-  /// The same below `under`, for a file of another kind.
+  /// The same below `under`, for one file of another kind, going up or coming down.
   Staging(const std::filesystem::path& under, std::string fileName);
   ~Staging();
   Staging(const Staging&) = delete;
@@ -28,8 +28,8 @@ class Staging {
 
   /// What is packed.
   std::filesystem::path Copy() const { return folder_ / "files"; }
-  /// What is uploaded.
-  std::filesystem::path Archive() const { return folder_ / fileName_; }
+  /// What goes up, or comes down.
+  std::filesystem::path File() const { return folder_ / fileName_; }
 
  private:
   std::filesystem::path folder_;

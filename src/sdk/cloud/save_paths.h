@@ -27,6 +27,8 @@ inline std::filesystem::path CloudStagingFolder(const std::filesystem::path& arc
 inline std::filesystem::path CloudTestFolder() { return CosConst::path() / "testzip"; }
 /// Holds a folder for each upload of the user record, with the copy of it that goes.
 inline std::filesystem::path CloudUserRecordFolder() { return CosConst::path() / "putuser"; }
+/// Holds a folder for each download of the user record, with what came.
+inline std::filesystem::path CloudUserDownloadFolder() { return CosConst::downlocalDir() / "user"; }
 
 /// What only a restore, a packing or an upload under way uses, and so what a kill leaves behind; and the
 /// one archive of each kind that earlier versions packed the save and the logs into and left.
@@ -37,6 +39,8 @@ inline std::vector<std::filesystem::path> WorkFolders() {
           CloudStagingFolder(CosConst::putlogPath()),
           CloudTestFolder(),
           CloudUserRecordFolder(),
+          CloudUserDownloadFolder(),
+          CosConst::downlocalDir() / UserRecord().filename(),
           CosConst::putdataPath() / CosConst::putdataFileName,
           CosConst::putlogPath() / CosConst::putlogFileName};
 }

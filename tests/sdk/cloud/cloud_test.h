@@ -43,7 +43,7 @@ class CloudTest : public SdkTest {
     Z_SDK::AnalyticsGA::RegisterAnalytics(sink_);
     for (const bool isLog : {false, true})
       archives_[isLog] = std::make_shared<Z_SDK::CosZipUtil::Staging>(isLog);
-    staged = archives_[0]->Archive();
+    staged = archives_[0]->File();
   }
 
   static Z_SDK::CosMgr& Cloud() { return Z_SDK::CosMgr::Instance(); }
@@ -74,7 +74,7 @@ class CloudTest : public SdkTest {
     std::optional<bool> ok;
     if (auto made = Z_SDK::CosZipUtil::ZipData([&](bool ready) { ok = ready; }, isLog)) {
       archives_[isLog] = std::move(made);
-      staged = archives_[0]->Archive();
+      staged = archives_[0]->File();
     }
     EXPECT_TRUE(StepUntil([&] { return ok.has_value(); }));
     return ok.value();

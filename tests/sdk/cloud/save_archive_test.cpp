@@ -69,6 +69,8 @@ TEST_F(SaveArchive, WhatUploadsUnderWayAndEarlierVersionsLeftGoesAtTheStart) {
                                        {"testzip/5/zelvik.data", "tried"},
                                        {"putuser/6/zelvik.data", "a copy"},
                                        {"putuser/zelvik.data", "left by an earlier version"},
+                                       {"get/user/7/zelvik.data", "downloaded"},
+                                       {"get/zelvik.data", "left by an earlier version"},
                                        {"put/putdata.zip", "left by an earlier version"},
                                        {"putlog/putlog.zip", "left by an earlier version"},
                                        {"get/cosdata.zip", "downloaded"}});

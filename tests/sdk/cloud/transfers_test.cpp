@@ -101,8 +101,8 @@ TEST_F(Transfers, ArchivesSentInOneSecondEachHaveAnObjectOfTheirOwn) {
   for (const bool isLog : {false, true}) {
     for (const char* content : {"first", "second", "third"}) {
       const auto archive = std::make_shared<const CosZipUtil::Staging>(isLog);
-      WriteFileAtomically(archive->Archive(), content + std::string(isLog ? " log" : ""));
-      const auto done = [&, content = ReadWholeFile(archive->Archive())](const CosRet& ret) {
+      WriteFileAtomically(archive->File(), content + std::string(isLog ? " log" : ""));
+      const auto done = [&, content = ReadWholeFile(archive->File())](const CosRet& ret) {
         sent[content] =
             ret.putFullUrl.empty() ? "failed" : ret.putFullUrl.substr(ret.putFullUrl.find(".com/") + 5);
       };
@@ -149,6 +149,7 @@ TEST_F(Transfers, AnUnreadableUserRecordDoesNotReplaceTheLocalOne) {
                 FieldsAre(false, -1, HasSubstr("unreadable"), ""));
     EXPECT_EQ(UserData::GetData(/*reload=*/true).tkId, "mine");
   }
+  EXPECT_THAT(FilesIn(dataFolder / "cos_temp"), IsEmpty()) << "what did not read goes";
 }
 
 TEST_F(Transfers, AFailedDownloadLeavesTheLocalFileAsItWas) {

@@ -1,7 +1,6 @@
 #include "sdk/cloud/cos_zip_util.h"
 
-#include <atomic>
-
+#include "core/files/job_folder.h"
 #include "core/log/log.h"
 #include "core/user/user_data.h"
 #include "core/zip/zip_helper.h"
@@ -23,11 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxArchiveBytes = 1'024'000;
 
-void Discard(const fs::path& folder) {
-  std::error_code leftBehind;
-  remove_all(folder, leftBehind);
-}
-
 /// The folder that an archive is packed from: this one, or else the data folder itself, without its folders.
 fs::path PackedFolder(fs::path source) {
   const fs::path data = SavePaths::DataFolder();
@@ -40,13 +34,6 @@ fs::path SaveFolder() {
   const std::optional<CosArgsConfig>& config = CosMgr::Instance().cosArgsConfig();
   if (!config) throw std::logic_error("Cos 还未 初始化!");
   return PackedFolder(config->dataPath);
-}
-
-/// A number that no folder of this process has had, even of an earlier start of the game, whose handles may
-/// yet go.
-std::string FreshName() {
-  static std::atomic<unsigned> count;
-  return std::to_string(++count);
 }
 
 void MoveIntoPlace(const fs::path& unpacked) {
@@ -88,7 +75,7 @@ std::optional<std::string> Restore(const fs::path& unpacked) {
     Log::w("CosZipUtil", Log::OneLine(*failure));
   }
   pause.Resume();
-  Discard(unpacked);
+  JobFolder::Discard(unpacked);
   return failure;
 }
 
@@ -99,16 +86,11 @@ Staging::Staging(bool isLog)
               isLog ? CosConst::putlogFileName : CosConst::putdataFileName) {}
 
 Staging::Staging(const fs::path& under, std::string fileName)
-    : folder_(under / FreshName()), fileName_(std::move(fileName)) {
-  Discard(folder_);
+    : folder_(JobFolder::Fresh(under)), fileName_(std::move(fileName)) {
   create_directories(folder_);
 }
 
-Staging::~Staging() {
-  Discard(folder_);
-  std::error_code othersUnderWay;
-  fs::remove(folder_.parent_path(), othersUnderWay);
-}
+Staging::~Staging() { JobFolder::End(folder_); }
 
 StagedArchive Stage(bool isLog) {
   try {
@@ -145,13 +127,10 @@ StagedArchive ZipData(ZipCallback onUnZipCallBack, bool isLog) {
 
 void TestZipFile(const fs::path& zipPath, ZipCallback CallBack) {
   Logs("===开始测试解压");
-  const fs::path folder = SavePaths::CloudTestFolder() / FreshName();
-  Discard(folder);
+  const fs::path folder = JobFolder::Fresh(SavePaths::CloudTestFolder());
   ZipHelper::AsyncUnZip(zipPath, folder, [=](bool ok, const std::string&) {
     if (ok) Logs("===测试解压完成!:" + zipPath.string());
-    Discard(folder);
-    std::error_code othersUnderWay;
-    fs::remove(SavePaths::CloudTestFolder(), othersUnderWay);
+    JobFolder::End(folder);
     if (CallBack) CallBack(ok);
   });
 }
@@ -160,10 +139,10 @@ void UnZipData(UnZipCallback onUnZipCallBack, bool moveData) {
   const UnZipCallback done = onUnZipCallBack ? std::move(onUnZipCallBack) : [](bool, const std::string&) {};
   const fs::path archive = CosConst::downlocalDir() / CosConst::localFileName;
   const fs::path unpacked = SavePaths::CloudUnpackFolder();
-  Discard(unpacked);  // or the files of an earlier archive would be restored with this one
+  JobFolder::Discard(unpacked);  // or the files of an earlier archive would be restored with this one
   ZipHelper::AsyncUnZip(archive, unpacked, [=](bool ok, const std::string& error) {
     if (!ok) {
-      Discard(unpacked);
+      JobFolder::Discard(unpacked);
       if (!error.empty()) CosAnalytics::CosExc("UnZipData", error);
       return done(false, error);
     }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/files/file_util.h"
+#include "core/files/job_folder.h"
 #include "core/platform/application.h"
 #include "core/threads/loom.h"
 #include "core/threads/workers.h"
@@ -30,16 +31,10 @@ namespace fs = std::filesystem;
 struct Packing {
   bool busy = false;
   std::deque<EmailFeedback> waiting;
-  int copies = 0;
 };
 
 fs::path MailFolder() { return FileUtil::PersistentDataPath() + "/email"; }
 fs::path StagingFolder() { return MailFolder() / "tempdata"; }
-
-void Discard(const fs::path& folder) {
-  std::error_code leftBehind;
-  remove_all(folder, leftBehind);
-}
 
 }  // namespace
 
@@ -67,13 +62,12 @@ void EmailFeedback::DropLeftCopies() {
   for (const fs::directory_entry& entry : fs::directory_iterator(MailFolder(), none)) left.push_back(entry);
   // The last attachment stays, as it does after a mail is sent; half a one does not.
   for (const fs::path& entry : left) {
-    if (entry != MailFolder() / "data.zip") Discard(entry);
+    if (entry != MailFolder() / "data.zip") JobFolder::Discard(entry);
   }
 }
 
 void EmailFeedback::CopySave(const fs::path& save) {
-  saveCopy = StagingFolder() / std::to_string(++RunLocal<Packing>().copies);
-  Discard(saveCopy);
+  saveCopy = JobFolder::Fresh(StagingFolder());
   // The description is worth sending even with part of the save data, or none.
   Guarded([&] {
     create_directories(saveCopy);
@@ -83,7 +77,7 @@ void EmailFeedback::CopySave(const fs::path& save) {
     UploadCopy::LeaveIdentityOut(saveCopy);
   } catch (const std::exception& error) {
     LogWarning(std::string("The mail goes without save data: ") + error.what());
-    Discard(saveCopy);
+    JobFolder::Discard(saveCopy);
     std::error_code unused;
     create_directories(saveCopy, unused);
   }
@@ -92,9 +86,7 @@ void EmailFeedback::CopySave(const fs::path& save) {
 void EmailFeedback::Pack() const {
   RunLocal<Packing>().busy = true;
   ZipHelper::AsyncZip(saveCopy, attachmentPath, [report = *this](bool zipped) {
-    Discard(report.saveCopy);
-    std::error_code othersWait;
-    fs::remove(StagingFolder(), othersWait);
+    JobFolder::End(report.saveCopy);
     if (!zipped || !report.DoSendEmail()) PackNext();
   });
 }

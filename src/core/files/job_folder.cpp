@@ -1,0 +1,28 @@
+#include "core/files/job_folder.h"
+
+#include <atomic>
+#include <string>
+
+namespace Zelvik::Core::JobFolder {
+
+namespace fs = std::filesystem;
+
+fs::path Fresh(const fs::path& holder) {
+  static std::atomic<unsigned> count;
+  const fs::path folder = holder / std::to_string(++count);
+  Discard(folder);
+  return folder;
+}
+
+void Discard(const fs::path& folder) {
+  std::error_code leftBehind;
+  remove_all(folder, leftBehind);
+}
+
+void End(const fs::path& folder) {
+  Discard(folder);
+  std::error_code othersUnderWay;
+  fs::remove(folder.parent_path(), othersUnderWay);
+}
+
+}  // namespace Zelvik::Core::JobFolder

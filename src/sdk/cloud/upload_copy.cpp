@@ -1,5 +1,8 @@
 #include "sdk/cloud/upload_copy.h"
 
+#include <array>
+#include <deque>
+
 #include "core/json/json_util.h"
 #include "core/text/conversions.h"
 #include "core/user/user_data.h"
@@ -86,19 +89,142 @@ bool NamesIdentityMembers(std::string_view bytes) {
   });
 }
 
+bool NamesKnown(std::string_view text, const std::vector<std::string>& known) {
+  return std::ranges::any_of(known, [&](const std::string& value) { return text.find(value) != text.npos; });
+}
+
+/// In a string, words with numbers are common: the game's own keys and flags reach 22 characters
+/// ("M6BatteryCarSpeedLimit"). There Base64 must also show one of its symbols, as a whole record's Base64,
+/// and any but a short piece of it, does.
+bool StringMayHoldCiphertext(std::string_view text) {
+  constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+  for (std::size_t start = text.find_first_of(kBase64); start != text.npos;) {
+    const std::size_t end = std::min(text.find_first_not_of(kBase64, start), text.size());
+    const std::string_view token = text.substr(start, end - start);
+    if (token.find_first_of("+/=") != token.npos && MayHoldCiphertext(token)) return true;
+    start = text.find_first_of(kBase64, end);
+  }
+  return false;
+}
+
+void AppendUtf8(char32_t point, std::string& text) {
+  constexpr unsigned kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+  const int continuations = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+  text += static_cast<char>(kLead[continuations] | point >> 6 * continuations);
+  for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6) {
+    text += static_cast<char>(0x80 | (point >> shift & 0x3F));
+  }
+}
+
+/// The UTF-16 unit of a `\uXXXX` escape at the start of the text, in small or capital hexadecimal digits.
+std::optional<char32_t> EscapedUnit(std::string_view text) {
+  if (text.size() < 6 || text[0] != '\\' || text[1] != 'u') return std::nullopt;
+  char32_t unit = 0;
+  for (const char c : text.substr(2, 4)) {
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    if (digit < 0) return std::nullopt;
+    unit = unit * 16 + static_cast<char32_t>(digit);
+  }
+  return unit;
+}
+
+/// The text with its JSON escapes read wherever they stand, also in a file that only almost is JSON, with
+/// astral characters from their surrogate pairs. What is no escape stays as it is.
+std::string Unescaped(std::string_view text) {
+  constexpr std::string_view kEscaped = "\"\\/bfnrt", kMeant = "\"\\/\b\f\n\r\t";
+  std::string read;
+  read.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = text.substr(i);
+    const std::optional<char32_t> unit = rest[0] == '\\' ? EscapedUnit(rest) : std::nullopt;
+    const std::optional<char32_t> low = unit ? EscapedUnit(rest.substr(6)) : std::nullopt;
+    const std::size_t simple = rest[0] == '\\' && rest.size() > 1 ? kEscaped.find(rest[1]) : kEscaped.npos;
+    if (unit && *unit >= 0xD800 && *unit < 0xDC00 && low && *low >= 0xDC00 && *low < 0xE000) {
+      AppendUtf8(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00), read);
+      i += 11;
+    } else if (unit && (*unit < 0xD800 || *unit >= 0xE000)) {
+      AppendUtf8(*unit, read);
+      i += 5;
+    } else if (simple != kEscaped.npos) {
+      read += kMeant[simple];
+      ++i;
+    } else {
+      read += rest[0];  // a lone surrogate's escape, too, stays as it is
+    }
+  }
+  return read;
+}
+
+/// Whether the text may name the player, as it is or with its JSON escapes read: the Base64 of a record,
+/// its members' names, or what is known of the player.
+bool MayName(std::string_view text, bool inString, const std::vector<std::string>& known) {
+  const std::string unescaped = Unescaped(text);
+  return std::ranges::any_of(std::array<std::string_view, 2>{text, unescaped}, [&](std::string_view form) {
+    return (inString ? StringMayHoldCiphertext(form) : MayHoldCiphertext(form)) ||
+           NamesIdentityMembers(form) || NamesKnown(form, known);
+  });
+}
+
+/// The JSON of a text; none for a text that is no JSON, and a discarded value for JSON nested too deeply to
+/// read. Telling them apart builds no tree, and so has no bound of its own on the nesting.
+std::optional<Json> JsonIn(std::string_view text) {
+  if (!Json::accept(text)) return std::nullopt;
+  try {
+    return ParseJson(text);
+  } catch (const std::exception&) {
+    return Json(Json::value_t::discarded);
+  }
+}
+
+/// Whether a string of the tree may name the player: a member's name or a value, at any depth, and the
+/// strings of JSON that a string holds, read again. The walk keeps its own list, as strings may nest without
+/// bound.
+bool StringsMayName(const Json& tree, const std::vector<std::string>& known) {
+  std::deque<Json> held;  // keeps its elements in place while it grows
+  std::vector<const Json*> waiting{&tree};
+  const auto mayName = [&](const std::string& text) {
+    if (MayName(text, /*inString=*/true, known)) return true;
+    std::optional<Json> inner = JsonIn(text);
+    if (inner && (inner->is_string() || inner->is_structured()))
+      waiting.push_back(&held.emplace_back(std::move(*inner)));
+    return inner && inner->is_discarded();
+  };
+  while (!waiting.empty()) {
+    const Json& node = *waiting.back();
+    waiting.pop_back();
+    if (node.is_string() && mayName(node.get_ref<const std::string&>())) return true;
+    if (node.is_object()) {
+      for (const auto& [name, value] : node.items()) {
+        if (mayName(name)) return true;
+        waiting.push_back(&value);
+      }
+    }
+    if (node.is_array()) {
+      for (const Json& element : node) waiting.push_back(&element);
+    }
+  }
+  return false;
+}
+
 /// What of one file may leave: its bytes as they are, the same without the player's identity, or nothing.
 std::optional<std::string> Shareable(std::string bytes, const std::vector<std::string>& known) {
-  if (Json tree = ParseJsonOrNull(bytes); tree.is_structured()) {
-    if (EraseIdentity(tree)) bytes = Dump(tree, 1);
+  std::optional<Json> tree = JsonIn(bytes);
+  if (tree && tree->is_discarded()) return std::nullopt;  // what cannot be read cannot be judged
+  if (tree && tree->is_structured()) {
+    const bool erased = EraseIdentity(*tree);
+    if (StringsMayName(*tree, known)) return std::nullopt;
+    if (erased) bytes = Dump(*tree, 1);
   } else if (std::optional<Json> record = DecryptedRecord(bytes)) {
     EraseIdentity(*record);
+    if (StringsMayName(*record, known)) return std::nullopt;
     return UserData::AesEncrypt_ECB(Dump(*record, -1), UserData::RecordKey());
-  } else if (MayHoldCiphertext(bytes) || NamesIdentityMembers(bytes)) {
+  } else if (MayName(bytes, /*inString=*/false, known)) {
     return std::nullopt;
   }
-  const bool names =
-      std::ranges::any_of(known, [&](const std::string& value) { return bytes.find(value) != bytes.npos; });
-  return names ? std::nullopt : std::optional(std::move(bytes));
+  return NamesKnown(bytes, known) ? std::nullopt : std::optional(std::move(bytes));
 }
 
 }  // namespace

@@ -233,11 +233,15 @@ TEST_F(Transfers, NoUploadReadsAsThePlayerWhateverTheRecordsAreCalled) {
       {"zelvik/CrashLog/record.json", Identity::Record("").substr(0, 70)},
       {"zelvik/CrashLog/session.log", std::string("verified as ") + Identity::kName},
   };
+  copies.merge(Identity::InJson());
   const Files ordinary{
       {"CrashLog/crash.txt",
        "E 12:00:01 /data/user/0/com.zelvik.doorstep/files/zelvik/CrashLog/Mission12: "
        "device 5d41402abc4b2a76b9719d911017c592, OnUserDataSignError\n"},
       {"data/Setting", "\xEF\xBB\xBF{\"M1Trip\":1,\"BagM2Item5\":\"SetBagBagM2Item5\"}"},
+      // The game's own keys are long words with numbers, and its tips keep JSON in a string.
+      {"data/Collect", R"({"keys":["CollectM5","M6BatteryCarSpeedLimit"],"values":["1","0"]})"},
+      {"data/GameTips", R"({"keys":["M1"],"values":["{\"shown\":[1,2],\"by\":\"caf\\u00e9\"}"]})"},
   };
   WriteFiles(dataFolder / "zelvik", ordinary);
   WriteFiles(dataFolder, copies);

@@ -6,6 +6,7 @@
 #include "report_test.h"
 #include "sdk/feedback/feedback.h"
 #include "sdk/feedback/pop_bug_feedback.h"
+#include "support/identity_reader.h"
 #include "support/test_server.h"
 
 namespace {
@@ -134,11 +135,12 @@ TEST_F(Feedback, WhenBothFailAMailCarriesTheSaveDataAndNoSecretIsLogged) {
 }
 
 TEST_F(Feedback, NeitherTheLinkedArchiveNorTheMailNamesThePlayer) {
+  for (const auto& [name, content] : Identity::InJson()) WriteFileAtomically(dataFolder / name, content);
   Connect("GooglePlay");
   UserData& user = UserData::GetData();
   user.SetTkId("t9");
-  user.SetIDName("张三");
-  user.SetIDNumber("11010519491231002X");
+  user.SetIDName(Identity::kName);
+  user.SetIDNumber(Identity::kIdNumber);
 
   FillInAndSend("ann@example.com", "stuck");
   ASSERT_TRUE(AwaitToast("send successfully"));
@@ -152,9 +154,10 @@ TEST_F(Feedback, NeitherTheLinkedArchiveNorTheMailNamesThePlayer) {
     const std::optional<UserData> shared = RecordIn(archive);
     ASSERT_TRUE(shared);
     EXPECT_EQ(std::tuple(shared->tkId, shared->idName, shared->idNumber), std::tuple("t9", "", ""));
+    EXPECT_THAT(Identity::ReadIn(archive), IsEmpty());
   }
   const UserData kept = UserData::ParseData().value();
-  EXPECT_EQ(std::tuple(kept.idName, kept.idNumber), std::tuple("张三", "11010519491231002X"));
+  EXPECT_EQ(std::tuple(kept.idName, kept.idNumber), std::tuple(Identity::kName, Identity::kIdNumber));
 }
 
 TEST_F(Feedback, OnlyTheIntegerZeroWithinTheTimeLimitIsSuccess) {

@@ -115,6 +115,14 @@ Runner::Complaint Runner::ParseAwaited(Line& line) {
     };
   }
   if (line.Skip("hidden")) return [name = line.Word()] { return Unless(!IsAnyShown(name), name + " shows"); };
+  if (line.Skip("slot")) {
+    const std::string item = line.Word();
+    return [item, pixel = Vec2{line.Number(), line.Number()}] {
+      const std::optional<std::string> found = game::ItemAt(FlipY(pixel));
+      return Unless(found == item, fmt::format("a tap at {:.0f} {:.0f} reaches {}", pixel.x, pixel.y,
+                                               found ? "the slot of " + *found : "no slot of the bag"));
+    };
+  }
   if (line.Skip("text")) {
     const std::string name = line.Word();
     return [name, text = line.Text()] { return CompareText(name, text); };

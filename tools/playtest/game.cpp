@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 #include "game/bag/window_bag.h"
 #include "game/boot/game_manager.h"
@@ -97,6 +98,14 @@ Target SlotOf(const std::string& item) {
     return slot && slot->Holds(item);
   };
   return {item + " in the bag", [holds] { return FindNodes(holds); }};
+}
+
+std::optional<std::string> ItemAt(Vec2 screenPoint) {
+  const Nodes hits = HitTest(screenPoint);
+  for (const Node* part = hits.empty() ? nullptr : hits.front(); part; part = part->parent()) {
+    if (const auto* slot = part->GetComponent<BagItem>()) return slot->m_Info ? slot->m_Info->m_ItemName : "";
+  }
+  return std::nullopt;
 }
 
 bool HasItem(const std::string& item) { return FindBag() && Bag().ConatinsItem(item); }

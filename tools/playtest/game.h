@@ -30,6 +30,8 @@ void StartMission(int position);
 
 Target SourceOf(const std::string& item);
 Target SlotOf(const std::string& item);
+/// The item whose bag slot a tap at this point reaches; nothing when it reaches none.
+std::optional<std::string> ItemAt(Vec2 screenPoint);
 bool HasItem(const std::string& item);
 bool IsSelected(const std::string& item);
 void Give(const std::string& item);

@@ -91,6 +91,8 @@ class Window_Bag : public WindowBase {
  private:
   BagItem* FindSlot(const std::string& itemName) const;
   BagItem& AddBagItem();
+  /// At the end of the bar, showing at once, without moving the view.
+  BagItem& PutItem(ItemInfo info);
   void FitSlots();
   Routine FloatingImage(Ref<BagItem> Item);
   bool IsBigOpen() const { return m_CSBg->enabled(); }

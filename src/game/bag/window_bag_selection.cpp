@@ -82,7 +82,11 @@ void Window_Bag::CmobiOrSplit(const CSInfo& recipe, BagItem& Item) {
   UnSelect();
   if (recipe.m_Destroy1) RemoveItem(selectedIsFirst ? selected : Item);
   if (recipe.m_Destroy2) RemoveItem(selectedIsFirst ? Item : selected);
-  for (const std::string& product : recipe.m_CombiName) GetItem(GameDataManager::GetItemInfo(product), false);
+  // The products go to the end of the bar, out of sight if need be, so that the items the player was
+  // looking at stay where they were.
+  for (const std::string& product : recipe.m_CombiName) {
+    if (std::optional<ItemInfo> info = GameDataManager::GetItemInfo(product)) PutItem(std::move(*info));
+  }
   MissionManager::Instance().m_MissionNow->SetStepNow(recipe.m_Step);
 }
 

@@ -23,12 +23,17 @@ BagItem* Window_Bag::FindSlot(const std::string& itemName) const {
 
 BagItem* Window_Bag::GetItem(const std::optional<ItemInfo>& Info, bool Floating) {
   if (!Info) return nullptr;
-  BagItem& slot = AddBagItem();
-  slot.Refresh(*Info);
-  FitSlots();
+  BagItem& slot = PutItem(*Info);
   Shelf->ScrollTo(slot.node());
   if (Floating) FloatingImage(slot);
   return &slot;
+}
+
+BagItem& Window_Bag::PutItem(ItemInfo info) {
+  BagItem& slot = AddBagItem();
+  slot.Refresh(std::move(info));
+  FitSlots();
+  return slot;
 }
 
 BagItem& Window_Bag::AddBagItem() {
@@ -42,8 +47,9 @@ BagItem& Window_Bag::AddBagItem() {
 }
 
 // Slots shrink to fit across the bar, as far as a finger can still hit them; beyond that they scroll. Until
-// the bag is empty again they neither grow back nor scroll back by themselves, so that using an item leaves
-// every item before it where it was, under the player's finger.
+// the bag is empty again they do not grow back, so that using an item leaves every item before it where it
+// was, under the player's finger; only when the items after it no longer reach the bar's end does the view
+// follow them back, rather than show empty cloth.
 void Window_Bag::FitSlots() {
   constexpr float kSmallest = 0.6f;
   m_VerticalTrans->GetComponent<Row>()->Arrange();
@@ -52,8 +58,7 @@ void Window_Bag::FitSlots() {
   float scale = std::max(room / needed, kSmallest);
   if (!m_ItemList.empty()) scale = std::min(scale, m_VerticalTrans->scale.x);
   m_VerticalTrans->scale = {scale, scale};
-  const float shown = m_ItemList.empty() ? 0 : room - Shelf->content->position.x;
-  Shelf->content->size.x = std::max(needed * scale, shown);
+  Shelf->content->size.x = needed * scale;
 }
 
 Routine Window_Bag::FloatingImage(Ref<BagItem> Item) {

@@ -70,44 +70,70 @@ TEST_F(BagTest, AFlightLeavesAloneASlotThatWasReusedMeanwhile) {
 
 // After an item comes or goes, the items take the first places of the bar in their order: none of those
 // before a used item moves, and those after it close the gap, whether the slots fit across, shrink or scroll.
+// The view moves only to show a picked-up item, or to show no empty bar past the last item.
 TEST_F(BagTest, UsingAnItemMovesNoneOfThoseBeforeIt) {
+  enum class View { Kept, AtEnd, FromLeft };
   const auto places = [this] {
     Frames();
-    std::vector<Vec2> found;
-    for (const Ref<BagItem>& slot : Bag().m_ItemList) found.push_back(slot->node().WorldPosition());
+    std::vector<Rect> found;
+    for (const Ref<BagItem>& slot : Bag().m_ItemList) found.push_back(slot->node().WorldBounds());
     return found;
   };
-  const auto expectFirstPlaces = [](const std::vector<Vec2>& now, const std::vector<Vec2>& before) {
-    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) {
-      EXPECT_NEAR(now[i].x, before[i].x, 0.01) << "item " << i;
-      EXPECT_NEAR(now[i].y, before[i].y, 0.01) << "item " << i;
-    }
+  const auto combine = [this](int selected, int tapped) {
+    return [=, this] {
+      TapSlot(selected);
+      TapSlot(tapped);
+    };
   };
-  Bag().m_CombiInfos = {{"1", true, "3", true, {"BagM1Item1"}}};
+  Bag().m_CombiInfos = {{"1", true, "3", true, {"BagM1Item1"}},
+                        {"5", true, "7", true, {"BagM1Item1"}},
+                        {"9", true, "11", true, {"BagM1Item1"}}};
+  Bag().m_SplitInfos = {{.m_Part1Name = "2", .m_CombiName = {"BagM1Item1", "BagM1Item2"}}};
   struct Case {
     int items;
+    float scroll;  // where the view starts, 1 being where picking the items up left it
     std::function<void()> use;
+    View view = View::Kept;
   };
   const Case cases[] = {
-      {3, [] { Bag().DeleteItem("0"); }},
-      {3, [] { Bag().DeleteItem("1"); }},
-      {3, [] { Bag().DeleteItem("2"); }},
-      {3, [] { Add("3"); }},
-      {6, [] { Bag().DeleteItem("2"); }},
-      {12, [] { Bag().DeleteItem("10"); }},
-      {5,
-       [this] {
-         TapSlot(1);
-         TapSlot(3);
-       }},
+      {3, 1, [] { Bag().DeleteItem("0"); }},
+      {3, 1, [] { Bag().DeleteItem("1"); }},
+      {3, 1, [] { Bag().DeleteItem("2"); }},
+      {3, 1, [] { Add("3"); }},
+      {6, 1, [] { Bag().DeleteItem("2"); }},
+      {13, 0, combine(3, 1)},
+      {13, 0.5f, combine(7, 5)},
+      {13, 1, combine(9, 11), View::AtEnd},
+      {13, 0, [this] { Play("select 2\ntap CSIcon"); }},
+      {13, 0, [] { Add("new"); }, View::AtEnd},
+      {13, 0.5f, [] { Bag().DeleteItem("6"); }},
+      {12, 1, [] { Bag().DeleteItem("10"); }, View::AtEnd},
+      {8, 1,
+       [] {
+         for (const char* name : {"0", "1", "2"}) Bag().DeleteItem(name);
+       },
+       View::FromLeft},
+      {5, 1, combine(1, 3)},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.items);
+    SCOPED_TRACE(testing::Message() << each.items << " items from " << each.scroll);
     Bag().Clear();
-    for (int i = 0; i < each.items; ++i) Add(std::to_string(i), ItemType::Combi);
-    const std::vector<Vec2> before = places();
+    for (int i = 0; i < each.items; ++i) Add(std::to_string(i), i == 2 ? ItemType::Split : ItemType::Combi);
+    Bag().Shelf->SetNormalizedPosition(each.scroll);
+    const std::vector<Rect> before = places();
     each.use();
-    expectFirstPlaces(places(), before);
+    const std::vector<Rect> now = places();
+    const float shift = now[0].min.x - before[0].min.x;
+    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) {
+      EXPECT_NEAR(now[i].min.x, before[i].min.x + shift, 0.01) << "item " << i;
+      EXPECT_NEAR(now[i].min.y, before[i].min.y, 0.01) << "item " << i;
+    }
+    const Rect bar = Bag().Shelf->node().WorldBounds();
+    switch (each.view) {
+      case View::Kept: EXPECT_NEAR(shift, 0, 0.01); break;
+      case View::AtEnd: EXPECT_NEAR(now.back().max.x, bar.max.x, 0.5); break;
+      case View::FromLeft: EXPECT_NEAR(now.front().min.x, bar.min.x, 0.5); break;
+    }
   }
   EXPECT_EQ(Contents(), "0 2 4 BagM1Item1 ");
 }

@@ -44,6 +44,7 @@ TEST_F(GameCommandsTest, ExpectationsFailWhenTheyDoNotHold) {
       {"expect flag Other", "is not set"},
       {"expect setting Collect4", "is not set"},
       {"expect collect CollectM0 1", "is \"0\", not \"1\""},
+      {"expect slot BagM1Item2 1 1", "a tap at 1 1 reaches no slot of the bag"},
       {"pick Hat", "there is no operation that gives Hat"},
       {"give Hat", "there is no item Hat"}};
   for (const auto& [line, reason] : cases) ExpectFailure(line, reason);

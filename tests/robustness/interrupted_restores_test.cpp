@@ -12,26 +12,6 @@ using namespace testing;
 using namespace std::chrono;
 namespace fs = std::filesystem;
 
-/// Every entry below `folder`, but not below `except`: its kind, with a file's bytes or where a link points.
-std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::path& except = {}) {
-  std::map<std::string, std::string> found;
-  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator();
-       ++entry) {
-    std::string& what = found[entry->path().lexically_relative(folder)];
-    const fs::file_status status = entry->symlink_status();
-    if (entry->path() == except) {
-      entry.disable_recursion_pending();
-    } else if (is_symlink(status)) {
-      what = "link to " + read_symlink(*entry).string();
-    } else if (is_regular_file(status)) {
-      what = "file " + engine::ReadWholeFile(*entry);
-    } else {
-      what = is_directory(status) ? "folder" : "other";
-    }
-  }
-  return found;
-}
-
 /// A journal of replaced files in the form of the release before (1) or of this one (2).
 std::string Journal(int form, const std::vector<std::pair<std::string, std::string>>& records) {
   std::string journal = fmt::format("replacement {}\n", form);
@@ -174,6 +154,24 @@ TEST_F(InterruptedRestores, AfterAKillAndAStartTheSaveIsWhollyOldOrWhollyRestore
   EXPECT_THAT(Shell("unzip -Z1 " + (data / "backups/later.zip").string()),
               AllOf(HasSubstr("zelvik/data/marks/"), Not(HasSubstr("/.")), Not(StartsWith(".")),
                     Not(HasSubstr("restoring"))));
+}
+
+TEST_F(InterruptedRestores, AGameStartedDuringARestoreIsRefusedAndTheRestoreGoesOn) {
+  const std::string services = fmt::format("config {}\n{}", kDebugBuild, kServicesPage);
+  Write(Version('A', 'A'));
+  PlayUntil(services + fmt::format(kMakeBackup, "early"), [&] { return exists(data / "backups/early.zip"); });
+  Write(Version('B', 'B'));
+  const std::unique_ptr<Process> program = Start(services + kRestoreBackup + kGoOn);
+  // Old files are moved aside, and new ones in place.
+  ASSERT_TRUE(Await(data / ".replacement/journal", true, *program)) << program->Output();
+  const pid_t game = *GameOf(*program);
+  kill(game, SIGSTOP);
+  ASSERT_TRUE(exists(data / ".replacement")) << "the restore ended before the game was stopped";
+  ExpectSecondGamesRefused(data);
+  kill(game, SIGCONT);
+  EXPECT_TRUE(Await(data / "zip/restoring", false, *program)) << program->Output();
+  Stop(*program);
+  EXPECT_EQ(Read(), Version('A', 'A'));
 }
 
 TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) {

@@ -7,8 +7,11 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <system_error>
 
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "playtest/game.h"
 #include "playtest/runner.h"
@@ -111,6 +114,14 @@ bool Report(const Job& job) {
 }  // namespace
 
 bool PlayAll(const Batch& batch) {
+  // A folder of the player's is held for the whole batch, as a game holds it; the files' processes share it.
+  std::optional<DataFolderLock> hold;
+  try {
+    if (!batch.folders.data.empty()) hold.emplace(batch.folders.data);
+  } catch (const std::runtime_error& refused) {
+    std::cerr << "playtest: " << refused.what() << '\n';
+    return false;
+  }
   std::string scratch = fs::temp_directory_path() / "playtest-XXXXXX";
   if (!mkdtemp(scratch.data())) throw std::system_error(errno, std::generic_category(), scratch);
   std::vector<Job> jobs;

@@ -1,8 +1,5 @@
 #include "engine/app/app.h"
 
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +11,7 @@
 #include "engine/bridge/bridge.h"
 #include "engine/gui/gui.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/data_folder.h"
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -24,16 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 App* current = nullptr;
-
-void PrepareDataFolder(const fs::path& folder) {
-  std::error_code error;
-  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (error) {
-    throw std::runtime_error(
-        fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
-  }
-}
 
 void EndRun() {
   Scene::Current().Quit();

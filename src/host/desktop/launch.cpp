@@ -7,6 +7,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/environment.h"
 
@@ -49,6 +50,8 @@ int Launch(const LaunchOptions& options, const engine::StartUp& startUp) {
         .shipped = FindShippedFolder(),
         .settings = options.settings,
     };
+    // Before anything reads or mends a save, and over every restart, which a restore asks for.
+    const engine::DataFolderLock hold(folders.data);
     while (RunOnce(folders, options.windowSize, startUp)) {
     }
     return EXIT_SUCCESS;

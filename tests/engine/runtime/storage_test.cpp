@@ -4,14 +4,17 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/reflect/declare.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/drafts.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/zip_opening.h"
 #include "support/app_test.h"
+#include "support/process.h"
 
 namespace engine {
 
@@ -79,6 +82,28 @@ TEST_F(StorageTest, RemovingDraftsSparesOtherFilesTheExceptedFolderAndWhatALinkL
   for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(temp / file)) << file;
   for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(temp / file)) << file;
   EXPECT_TRUE(fs::is_symlink(temp / "in/.link.new"));
+}
+
+TEST(DataFolderLockTest, OneHolderAtATimeWithoutAFileAndNoneForTheProgramsItStarts) {
+  const TempFolder temp;
+  const fs::path folder = temp / "new/doorstep";
+  const auto othersMayHold = [&] { return Process({"flock", "--nonblock", folder, "true"}).Wait() == 0; };
+  std::optional<Process> started;
+  {
+    const DataFolderLock hold(folder);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_FALSE(othersMayHold());
+    try {
+      const DataFolderLock again(folder);
+      ADD_FAILURE() << "held twice";
+    } catch (const std::runtime_error& refused) {
+      EXPECT_EQ(refused.what(), "A running game uses the data folder " + folder.string());
+    }
+    started.emplace(std::vector<std::string>{"sleep", "60"});
+  }
+  EXPECT_TRUE(othersMayHold()) << "a program that the holder started holds it still";
+  EXPECT_TRUE(started->IsRunning());
 }
 
 TEST(ZipOpeningTest, ArchivesFirstOpenedOnManyThreadsAtOnceAreWritable) {

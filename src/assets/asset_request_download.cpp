@@ -14,6 +14,8 @@
 namespace Zelvik {
 
 constexpr Seconds kDownloadTimeOut = 30s;
+/// A bundle is held whole before it is kept.
+constexpr std::int64_t kMaxBundleBytes = std::int64_t{256} << 20;
 
 void AssetRequest_Download::Create(const std::string& sbName, bool isShowLoadUI, Action complete,
                                    Action fiald) {
@@ -22,7 +24,7 @@ void AssetRequest_Download::Create(const std::string& sbName, bool isShowLoadUI,
 }
 
 void AssetRequest_Download::CreateWebReuest() {
-  prepared_ = {.timeOut = kDownloadTimeOut};
+  prepared_ = {.timeOut = kDownloadTimeOut, .maxAnswerBytes = kMaxBundleBytes, .service = "content server"};
   const std::string& server = AssetConfig::Current().cdnUrl_AppRemote;
   const std::optional<std::string> platform = AssetUtility::GetPlatformName();
   if (server.empty() || !platform) return;  // the transport refuses the empty address

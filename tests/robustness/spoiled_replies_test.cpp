@@ -6,6 +6,7 @@
 #include "sdk/identity/minors/holiday_calendar.h"
 #include "sdk/identity/real_name/authentication.h"
 #include "sdk/identity/real_name/authentication_asset.h"
+#include "services_at.h"
 #include "support/test_server.h"
 
 namespace {
@@ -29,18 +30,7 @@ const std::pair<std::string, Reply> kReplies[] = {
 class SpoiledReplies : public RoughTest {
  protected:
   void Connect() {
-    Json settings = Json::parse(R"({
-      "HouseAdverts": {"enabled": false},
-      "AuthenticationAsset": {"appID": "a", "secretKey": "00112233445566778899aabbccddeeff", "bizId": "1"},
-      "CloudStorage": {"domain": "example.com", "credentialKey": "ExampleCloudKey1", "credentialMarker": "m"}})");
-    settings["Network"]["extraCaFile"] = TestServer::CertificateFile();
-    for (const char* name : {"checkHost", "queryHost", "settingsHost", "calendarHost"}) {
-      settings["IdentityService"][name] = server.Host();
-    }
-    settings["CloudStorage"].update({{"endpoint", server.Host()},
-                                     {"timeUrl", server.Url("/time_json.php")},
-                                     {"china", {{"bucket", "b-1"}, {"keyUrl", server.Url("/tmpkey")}}}});
-    RestartWithSettings(settings.dump());
+    RestartWithSettings(ServicesAt(server).dump());
     app->Start({.beforeFirstScene = host::GameStartUp().beforeFirstScene});
     GetServerTime::DataStandardTime();
   }

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <latch>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -60,8 +61,34 @@ struct TestServer::State {
     const Reply reply = Answer(request);
     if (reply.status == 0) return closing.wait();
     response.status = reply.status;
-    response.body = reply.body;
     response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (reply.length == 0) {
+      response.body = reply.body;
+    } else if (reply.length == Reply::kEndless) {
+      response.set_chunked_content_provider("text/plain", [this, reply](std::size_t offset, auto& sink) {
+        return Stream(reply, offset, std::numeric_limits<std::size_t>::max(), sink);
+      });
+    } else {
+      response.set_content_provider(reply.length, "text/plain",
+                                    [this, reply](std::size_t offset, std::size_t length, auto& sink) {
+                                      return Stream(reply, offset, length, sink);
+                                    });
+    }
+  }
+
+  /// Writes at most `length` bytes of the body, from `offset` on, until the server closes.
+  bool Stream(const Reply& reply, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+    constexpr std::size_t kPiece = 64 << 10;
+    constexpr std::size_t kNoEnd = std::numeric_limits<std::size_t>::max();
+    const std::size_t size =
+        reply.length == Reply::kEndless ? kNoEnd : static_cast<std::size_t>(reply.length);
+    const std::size_t tail = size == kNoEnd ? kNoEnd : size - reply.tail.size();
+    if (closing.try_wait()) return false;
+    std::string piece;
+    for (std::size_t at = offset; at < size && piece.size() < std::min(kPiece, length); ++at) {
+      piece += at < reply.body.size() ? reply.body[at] : at >= tail ? reply.tail[at - tail] : ' ';
+    }
+    return sink.write(piece.data(), piece.size());
   }
 };
 

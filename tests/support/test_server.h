@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,12 +21,23 @@ struct ServedRequest {
 };
 
 struct Reply {
+  static constexpr std::int64_t kEndless = -1;
+
   int status = 200;
   std::string body;
   engine::HttpHeaders headers;
+  /// When not 0, the body is this long, or without end: `body`, then spaces, then `tail`. It is made as it is
+  /// sent, under the length it declares, or in chunks when it is endless.
+  std::int64_t length = 0;
+  std::string tail;
 
   /// No answer for as long as the server lives.
   static Reply Silence() { return {.status = 0}; }
+  /// `head` and `tail` held apart by spaces.
+  static Reply Padded(std::string head, std::int64_t length, std::string tail = {}) {
+    return {.body = std::move(head), .length = length, .tail = std::move(tail)};
+  }
+  static Reply Endless(std::string head) { return {.body = std::move(head), .length = kEndless}; }
 };
 
 /// A real HTTP or HTTPS server on a free loopback port, which remembers what it was asked.

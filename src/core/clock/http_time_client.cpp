@@ -17,6 +17,8 @@ namespace Z_SDK::ServerHttpTimeClient {
 namespace {
 
 constexpr Seconds kTimeOut = 100s;
+/// A time is a few dozen bytes, even wrapped in XML.
+constexpr std::int64_t kMaxAnswerBytes = 16 << 10;
 
 struct Service {
   TimeService TimeSettings::*settings;
@@ -93,7 +95,9 @@ void RequestTimeAsync(const std::string& url) {
 void GetDataAsync(const HttpTransport& transport, const std::string& url, std::stop_token stop) {
   if (GetServerTime::IsGetServerTime()) return;
   try {
-    const HttpResponse response = transport.Fetch({.url = url, .timeOut = kTimeOut}, stop);
+    const HttpResponse response = transport.Fetch(
+        {.url = url, .timeOut = kTimeOut, .maxAnswerBytes = kMaxAnswerBytes, .service = "time source " + url},
+        stop);
     if (response.status == 0) throw std::runtime_error(response.error);
     const std::int64_t time = ParseText(url, response.body);
     if (time > 0) TimeWorkers::Report("HttpTime", url, time);

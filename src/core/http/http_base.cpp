@@ -104,6 +104,8 @@ void HttpBase::SetWebRequest(HttpRequest& request) {
   }
   request.url = url;
   request.timeOut = Seconds(timeOut);
+  request.maxAnswerBytes = maxAnswerBytes;
+  request.service = service;
   for (const auto& [name, value] : *headers) SetHeader(request.headers, name, value);
 }
 

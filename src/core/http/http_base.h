@@ -36,6 +36,9 @@ class HttpBase : public Component {
   bool isNetwork = true;
   /// For a call that holds the player up, perhaps over a paused game. Set it before the first frame.
   bool waitsInRealTime = false;
+  /// What an answer may hold, and who asks, for the log (see `HttpRequest`). Set them before the first frame.
+  std::int64_t maxAnswerBytes = kSmallAnswerBytes;
+  std::string service;
 
   void InitBase(std::string url, OptionalHeaders headers, HttpCallback callBack, int retry, int timeOut);
   /// Ends the call without a report.

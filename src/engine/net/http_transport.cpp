@@ -1,6 +1,7 @@
 #include "engine/net/http_transport.h"
 
 #include <fmt/core.h>
+#include <strings.h>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
@@ -15,6 +16,7 @@ struct NetworkSettings {
 };
 
 constexpr const char* kSchemes = "http,https";
+constexpr const char* kEncryptedScheme = "https";
 constexpr long kMaxRedirects = 32;
 
 /// Such a text would end its line early and smuggle in a header of its own.
@@ -35,6 +37,8 @@ bool IsWellFormed(const HttpRequest& request) {
   }
   return NamesSchemeAndHost(request.url) && !BreaksLine(request.method) && !BreaksLine(request.url);
 }
+
+bool IsEncrypted(const std::string& url) { return strncasecmp(url.c_str(), "https:", 6) == 0; }
 
 std::string_view ErrorText(CURLcode code) {
   switch (code) {
@@ -58,23 +62,31 @@ class Exchange : CurlHandle {
       : CurlHandle(request.timeOut, extraCaFile), request_(request) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kSchemes);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+    // What went out encrypted, an identity or a key, must not go on in the clear.
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, IsEncrypted(request.url) ? kEncryptedScheme : kSchemes);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive);
-    Set(CURLOPT_WRITEDATA, &body_);
+    Set(CURLOPT_WRITEDATA, this);
     SetMethod();
     SetHeaders();
   }
 
   HttpResponse Run(const std::stop_token& stop) {
     const CURLcode code = Transfer(stop, [this] { ReportProgress(); });
+    if (tooLarge_) {
+      LogWarning(
+          fmt::format("Answer dropped, past the {} bytes allowed: {}", request_.maxAnswerBytes, Service()));
+      return {.result = HttpResult::DataProcessingError, .error = std::string(HttpErrorText::kTooLarge)};
+    }
+    if (refused_) return {.error = std::string(HttpErrorText::kAborted)};
     if (code != CURLE_OK && code != CURLE_BAD_CONTENT_ENCODING) {
       return {.error = std::string(ErrorText(code))};
     }
 
-    long status = 0;
-    curl_easy_getinfo(get(), CURLINFO_RESPONSE_CODE, &status);
+    const long status = Status();
     HttpResponse response{HttpResult::Success, static_cast<int>(status), {}, Headers(), std::move(body_)};
     if (code != CURLE_OK) {
       response.result = HttpResult::DataProcessingError;
@@ -87,13 +99,56 @@ class Exchange : CurlHandle {
   }
 
  private:
-  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* body) noexcept {
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) noexcept {
+    auto& exchange = *static_cast<Exchange*>(self);
+    if (!exchange.Admit(count)) return 0;
     try {
-      static_cast<std::string*>(body)->append(bytes, count);
+      if (exchange.request_.onBody && exchange.Status() / 100 == 2) {
+        exchange.refused_ = !exchange.request_.onBody({bytes, count});
+        return exchange.refused_ ? 0 : count;
+      }
+      exchange.body_.append(bytes, count);
       return count;
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
       return 0;
     }
+  }
+
+  /// Each line of the headers of each answer, redirects and interim answers included.
+  static std::size_t ReceiveHeader(char* line, std::size_t, std::size_t count, void* self) noexcept {
+    auto& exchange = *static_cast<Exchange*>(self);
+    if (!exchange.Admit(count)) return 0;
+    const bool ends = std::string_view(line, count).find_first_not_of("\r\n") == std::string_view::npos;
+    return ends && !exchange.HasRoomFor(exchange.DeclaredLength()) ? 0 : count;
+  }
+
+  /// Counts bytes against the bound, which every byte of the answer shares.
+  bool Admit(curl_off_t count) {
+    if (!HasRoomFor(count)) return false;
+    received_ += count;
+    return true;
+  }
+
+  bool HasRoomFor(curl_off_t count) {
+    tooLarge_ = count > request_.maxAnswerBytes - received_;
+    return !tooLarge_;
+  }
+
+  /// What the headers just ended say the body holds: 0 while unknown, and for a HEAD, which has no body.
+  curl_off_t DeclaredLength() const {
+    curl_off_t length = 0;
+    if (request_.method != "HEAD") curl_easy_getinfo(get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return std::max<curl_off_t>(length, 0);
+  }
+
+  long Status() const {
+    long status = 0;
+    curl_easy_getinfo(get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+  }
+
+  std::string Service() const {
+    return request_.service.empty() ? request_.url.substr(0, request_.url.find('?')) : request_.service;
   }
 
   void SetMethod() {
@@ -138,6 +193,9 @@ class Exchange : CurlHandle {
 
   const HttpRequest& request_;
   curl_off_t reported_ = 0;
+  curl_off_t received_ = 0;
+  bool tooLarge_ = false;
+  bool refused_ = false;  ///< by `onBody`
   std::string body_;
   CurlList headers_;
 };

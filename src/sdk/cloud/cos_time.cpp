@@ -39,10 +39,11 @@ void CosTime::Ask() {
 
 void CosTime::Request(const std::string& url, Parser parse) {
   ++reqCount;
-  HttpClient::Get(url, [self = shared_from_this(), parse, askedAt = startTime](const HttpRet& answer) {
+  const auto onAnswer = [self = shared_from_this(), parse, askedAt = startTime](const HttpRet& answer) {
     // After a restart, the first round's other answer is as stale as the one that caused it.
     if (askedAt == self->startTime && !self->isRunCallBack) self->OnAnswer(answer, parse);
-  });
+  };
+  HttpTools::Get(url, onAnswer, {}, 1, HttpBase::kDefaultTimeOut)->service = "cloud time service";
 }
 
 void CosTime::OnAnswer(const HttpRet& answer, Parser parse) {

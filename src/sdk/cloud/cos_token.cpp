@@ -108,7 +108,10 @@ void PostMsg(int serverTime, CosArgs args, const std::string& cosBytesType, Call
   auto onAnswer = [args = std::move(args), onAction = std::move(onAction)](const HttpRet& answer) mutable {
     TakeKey(answer, args) ? GoOn(std::move(args), onAction) : onAction(nullptr);
   };
-  HttpTools::Post(url, body, std::move(onAnswer), {}, kAttempts, kTimeOutSeconds)->waitsInRealTime = true;
+  const Ref<HttpBase> request =
+      HttpTools::Post(url, body, std::move(onAnswer), {}, kAttempts, kTimeOutSeconds);
+  request->waitsInRealTime = true;
+  request->service = "cloud key service";
 }
 
 void LogMsg(std::string_view msg) { LogInfo(msg); }

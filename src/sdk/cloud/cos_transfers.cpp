@@ -9,7 +9,9 @@
 #include "core/threads/loom.h"
 #include "core/tools/device_tools.h"
 #include "core/user/user_data.h"
+#include "core/zip/archive.h"
 #include "engine/base/log.h"
+#include "engine/net/http_message.h"
 #include "sdk/cloud/cos_analytics.h"
 #include "sdk/cloud/cos_const.h"
 #include "sdk/cloud/cos_tips.h"
@@ -53,6 +55,12 @@ CosXml::Callback OnMainThread(Handler handler) {
   return [held = std::make_shared<Handler>(std::move(handler))](const CosXml::Outcome& outcome) mutable {
     Loom::QueueOnMainThread([held = std::move(held), outcome] { std::visit(*held, outcome); });
   };
+}
+
+/// An archive may be as large as a restore would unpack; the user record is a small text.
+std::int64_t MaxDownloadBytes(CosArgs::Type type) {
+  if (type == CosArgs::Type::User) return kSmallAnswerBytes;
+  return static_cast<std::int64_t>(UnpackLimits::Load().Bytes());
 }
 
 CosXml::Progress ProgressLog(const char* tag) {
@@ -160,7 +168,7 @@ void CosGetData::GetData_Xml(const CosXml& client, const CosArgs& args, CosCallb
       (args.savePathDir.empty() ? CosConst::downlocalDir() : args.savePathDir) /
       (args.savedFileName.empty() ? CosConst::localFileName : args.savedFileName);
   Log::i(fmt::format("开始下载数据:{},{} {}", args.bucket, args.cosPath, file.string()));
-  client.GetObject(args.bucket, args.cosPath, file, ProgressLog("CosGetData"),
+  client.GetObject(args.bucket, args.cosPath, file, MaxDownloadBytes(args.type), ProgressLog("CosGetData"),
                    OnMainThread(GetHandler{std::move(getAction)}));
 }
 

@@ -20,7 +20,10 @@ bool IsAccepted(const std::string& reply, const char* statusMember) {
 
 // Not through `HttpClient`, which logs the address of a call that fails.
 Routine SendMarkDownMessage(const Object&, ChatDelivery delivery, std::string dataUrl) {
-  HttpRequest post{.method = "POST", .url = delivery.GetUrl(), .timeOut = Seconds(WebHooks().timeOut)};
+  HttpRequest post{.method = "POST",
+                   .url = delivery.GetUrl(),
+                   .timeOut = Seconds(WebHooks().timeOut),
+                   .service = "chat webhook"};
   SetHeader(post.headers, "Content-Type", "application/json");
   post.body = JsonUtil::ToJson(delivery.route.makeBody(delivery.fields, dataUrl));
   WebRequest request(std::move(post));

@@ -132,6 +132,23 @@ TEST_F(TrustedTimeTest, SourcesAHundredSecondsApartFixNothing) {
   EXPECT_EQ(Tools::GetNowTimeStamp(), kTrueTime + 199);
 }
 
+TEST_F(TrustedTimeTest, ASourceThatSaysTooMuchIsDroppedAtOnce) {
+  for (const Reply& reply : {Reply::Endless(R"({"time": )"),
+                             Reply::Padded(R"({"time": 1900000000)", std::int64_t{100} << 20, "}")}) {
+    TestServer publisher({reply}, kHttps);
+    host.networkReachable = false;  // the test asks it itself
+    Start(R"("publisher": {"fragment": "127.0.0.1"})");
+    ServerTimeUtil::AddTime("another source", kTrueTime);
+    ServerHttpTimeClient::HttpServerTime::GetDataAsync(HttpTransport(), publisher.Url("/time_json.php"), {});
+    EXPECT_FALSE(GetServerTime::IsGetServerTime()) << reply.length;
+  }
+  const std::string line = "past the 16384 bytes allowed: time source https://127.0.0.1:";
+  EXPECT_EQ(
+      std::ranges::count_if(
+          LogLines(), [&](const std::string& logged) { return logged.find(line) != std::string::npos; }),
+      2);
+}
+
 TEST_F(TrustedTimeTest, AcceptsOnePlausibleTimePerRun) {
   Start("");
   GetServerTime::SetGetTime(1'000'000'000);

@@ -1,5 +1,7 @@
 #include "engine/net/http_transport.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "engine/net/web_form.h"
@@ -78,6 +80,79 @@ TEST_F(HttpTransportTest, FollowsRedirectsButNeverLeavesHttp) {
                                  "http:///" + server.Host(), std::string()}) {
     EXPECT_EQ(Fetch({.url = url}).error, HttpErrorText::kMalformed) << url;
   }
+}
+
+TEST_F(HttpTransportTest, NeverFollowsAnEncryptedRequestIntoTheClear) {
+  TestServer::TrustCertificate();
+  TestServer plain({Reply{200, "in the clear"}});
+  TestServer secure(
+      [&](const ServedRequest& request) {
+        if (request.path == "/end") return Reply{200, "encrypted"};
+        return Reply{302, "", {{"Location", request.path == "/down" ? plain.Url("/end") : "/end"}}};
+      },
+      TestServer::Scheme::Https);
+  EXPECT_EQ(Fetch({.url = secure.Url("/hop")}).body, "encrypted");
+  EXPECT_EQ(Fetch({.url = secure.Url("/down")}).error, HttpErrorText::kMalformed);
+  EXPECT_TRUE(plain.requests().empty());
+}
+
+TEST_F(HttpTransportTest, DropsAnAnswerTheMomentItPassesItsBound) {
+  constexpr std::int64_t kBound = 64 << 10;
+  HttpHeaders manyHeaders;
+  for (int header = 0; header < 2'000; ++header)
+    manyHeaders.emplace_back(fmt::format("X-{}", header), std::string(40, 'h'));
+  const struct {
+    const char* what;
+    Reply reply;
+    bool kept;
+  } cases[] = {
+      {"endless", Reply::Endless(R"({"time": )"), false},
+      {"a declared 100 MB", Reply::Padded("{", std::int64_t{100} << 20, "}"), false},
+      {"the bound, with the headers beside it", Reply::Padded("{", kBound, "}"), false},
+      {"headers", {200, "{}", manyHeaders}, false},
+      {"an error status", {500, std::string(kBound, 'e')}, false},
+      {"half the bound", Reply::Padded("{", kBound / 2, "}"), true},
+  };
+  for (const auto& [what, reply, kept] : cases) {
+    SCOPED_TRACE(what);
+    TestServer server({reply});
+    const std::string line = fmt::format("past the {} bytes allowed: the test's service", kBound);
+    const auto logged = [&] {
+      return std::ranges::count_if(LogLines(),
+                                   [&](const std::string& logged) { return logged.ends_with(line); });
+    };
+    const auto before = logged();
+    const HttpResponse response =
+        Fetch({.url = server.Url(), .maxAnswerBytes = kBound, .service = "the test's service"});
+    EXPECT_EQ(response.ok(), kept);
+    EXPECT_EQ(response.error == HttpErrorText::kTooLarge, !kept);
+    EXPECT_EQ(response.body.size(), kept ? kBound / 2 : 0);
+    EXPECT_EQ(logged() - before, kept ? 0 : 1);
+  }
+}
+
+TEST_F(HttpTransportTest, HandsOnTheBodyOfASuccessAsItComes) {
+  TestServer server([](const ServedRequest& request) {
+    return request.path == "/missing" ? Reply{404, "<Error/>"} : Reply::Padded("<", 1 << 20, ">");
+  });
+  std::int64_t handed = 0;
+  HttpRequest request{.url = server.Url(), .maxAnswerBytes = 2 << 20, .onBody = [&](std::string_view bytes) {
+                        handed += std::ssize(bytes);
+                        return true;
+                      }};
+  const HttpResponse success = Fetch(request);
+  EXPECT_TRUE(success.ok());
+  EXPECT_EQ(handed, 1 << 20);
+  EXPECT_EQ(success.body, "");
+
+  handed = 0;
+  request.url = server.Url("/missing");
+  EXPECT_EQ(Fetch(request).body, "<Error/>");
+  EXPECT_EQ(handed, 0);
+
+  request.url = server.Url();
+  request.onBody = [](std::string_view) { return false; };
+  EXPECT_EQ(Fetch(request).error, HttpErrorText::kAborted);
 }
 
 TEST_F(HttpTransportTest, RefusesAHeaderThatWouldBreakItsLine) {

@@ -1,3 +1,4 @@
+#include "core/clock/calendar.h"
 #include "core/clock/get_server_time.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -9,6 +10,7 @@
 #include "sdk/identity/real_name/pop_authentication.h"
 #include "sdk/overlay/zv_loading.h"
 #include "support/dev_server.h"
+#include "support/test_server.h"
 #include "support/time_zone.h"
 
 using namespace Z_SDK;
@@ -93,6 +95,36 @@ TEST_F(MinorsTest, AFailedCalendarStopsThePlayerAndIsNotKept) {
   server.Stop();
   EXPECT_TRUE(IsLetIn(kOctober / 4, 20h + 5min));
   EXPECT_FALSE(IsLetIn(kOctober / 5, 20h));
+}
+
+TEST_F(MinorsTest, ACalendarPaddedToThirtyMegabytesStaysOutOfThePreferences) {
+  const std::string calendar = R"({"holiday": ["20251001"], "notrestday": [])";
+  TestServer padded({Reply::Padded(calendar, 30 << 20, "}")}, TestServer::Scheme::Https);
+  const Json elsewhere{{"IdentityService", {{"calendarHost", padded.Host()}}},
+                       {"Network", {{"extraCaFile", TestServer::CertificateFile()}}}};
+  BootOwn(server.Settings(elsewhere.dump()));
+  AuthData::SaveAuthentication(kMinor.name, kMinor.idNumber);
+  const auto letIn = [&] {
+    SetClock(kOctober / 1, 20h + 30min);  // a holiday
+    int admitted = 0;
+    Pop_NonageTip::IfNeedOpen([&] { ++admitted; });
+    AwaitCalendar();
+    return admitted > 0;
+  };
+  EXPECT_FALSE(letIn());
+  EXPECT_FALSE(Preferences::HasKey("HolidayAndNotRestDay"));
+  EXPECT_EQ(TimesLogged("past the 65536 bytes allowed: holiday calendar"), 1);
+
+  // What an earlier version kept is dropped when it is next looked at.
+  Pop_NonageTip::instance()->Closed();
+  SetClock(kOctober / 1, 20h + 30min);
+  const std::string kept = calendar + std::string(30 << 20, ' ') + "}";
+  Preferences::SetString("HolidayAndNotRestDay",
+                         Json{{"getTime", Tools::GetServerTime()}, {"msg", kept}}.dump());
+  EXPECT_FALSE(letIn());
+  EXPECT_FALSE(Preferences::HasKey("HolidayAndNotRestDay"));
+  EXPECT_THAT(padded.requests(), SizeIs(2));
+  EXPECT_LT(std::filesystem::file_size(Preferences::File()), 64 << 10);
 }
 
 TEST_F(MinorsTest, TheRuleRunsAgainOnResume) {

@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include <pugixml.hpp>
 
 #include "core/threads/workers.h"
+#include "core/zip/draft_file.h"
 #include "engine/base/log.h"
 #include "engine/net/http_transport.h"
 #include "engine/net/web_form.h"
-#include "engine/storage/files.h"
 
 namespace Z_SDK {
 namespace {
@@ -30,13 +32,48 @@ CosServerException ServerError(const HttpResponse& response) {
           error.child("Message").text().as_string(response.error.c_str())};
 }
 
-CosXml::Outcome Conclude(const HttpResponse& response, const std::filesystem::path& file) {
+/// Where a download goes as it comes. Nothing is written before the object's first bytes.
+class Download {
+ public:
+  explicit Download(std::filesystem::path file) : file_(std::move(file)) {}
+
+  bool Write(std::string_view bytes) {
+    try {
+      Draft().Write(bytes.data(), bytes.size());
+      return true;
+    } catch (const std::exception& error) {
+      failure_ = error.what();
+      return false;
+    }
+  }
+  /// Once the object is whole.
+  void Commit() { Draft().Commit(); }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  DraftFile& Draft() {
+    if (!draft_) {
+      std::filesystem::create_directories(file_.parent_path());
+      draft_.emplace(file_, "download");
+    }
+    return *draft_;
+  }
+
+  std::filesystem::path file_;
+  std::optional<DraftFile> draft_;
+  std::string failure_;
+};
+
+CosXml::Outcome Conclude(const HttpResponse& response, Download* download) {
+  if (download && !download->failure().empty()) {
+    return CosClientException{CosClientException::IoError, download->failure()};
+  }
   if (response.result == HttpResult::ProtocolError) return ServerError(response);
   if (!response.ok()) return CosClientException{CosClientException::NetworkError, response.error};
   const CosResult result{response.status, fmt::format("HTTP status {}", response.status)};
   try {
-    if (result.IsSuccessful() && !file.empty()) WriteFileAtomically(file, response.body);
-  } catch (const std::system_error& error) {
+    if (result.IsSuccessful() && download) download->Commit();
+  } catch (const std::exception& error) {
     return CosClientException{CosClientException::IoError, error.what()};
   }
   return result;
@@ -47,7 +84,7 @@ CosXml::Outcome Conclude(const HttpResponse& response, const std::filesystem::pa
 struct CosXml::Request {
   std::string bucket, key;
   HttpRequest http;
-  std::filesystem::path file;  ///< for the answer's body; empty for none
+  std::filesystem::path file;  ///< for the body of a 2xx answer; empty for none
 };
 
 void CosXml::HeadObject(const std::string& bucket, const std::string& key, Callback done) const {
@@ -55,8 +92,12 @@ void CosXml::HeadObject(const std::string& bucket, const std::string& key, Callb
 }
 
 void CosXml::GetObject(const std::string& bucket, const std::string& key, std::filesystem::path file,
-                       Progress progress, Callback done) const {
-  Send({bucket, key, {.method = "GET", .onProgress = std::move(progress)}, std::move(file)}, std::move(done));
+                       std::int64_t maxBytes, Progress progress, Callback done) const {
+  Send({bucket,
+        key,
+        {.method = "GET", .onProgress = std::move(progress), .maxAnswerBytes = maxBytes},
+        std::move(file)},
+       std::move(done));
 }
 
 void CosXml::PutObject(const std::string& bucket, const std::string& key, std::string bytes,
@@ -86,16 +127,22 @@ void CosXml::Send(Request request, Callback done) const {
   if (http.method == "PUT") signedHeaders["content-length"] = std::to_string(http.body.size());
   http.url = "https://" + (config_.endpoint.empty() ? host : config_.endpoint) + UrlPath(request.key);
   http.timeOut = kTimeOut;
+  http.service = "object store";
+  std::shared_ptr<Download> download;
+  if (!request.file.empty()) {
+    download = std::make_shared<Download>(request.file);
+    http.onBody = [download](std::string_view bytes) { return download->Write(bytes); };
+  }
   http.headers = {{"Host", host},
                   {"Authorization", provider_->Sign(http.method, "/" + request.key, signedHeaders)},
                   {"x-cos-security-token", provider_->token}};
 
-  Workers::Start([request = std::move(request), done = std::move(done), transport = HttpTransport(),
-                  isDebugLog = config_.isDebugLog](std::stop_token stop) {
+  Workers::Start([request = std::move(request), download = std::move(download), done = std::move(done),
+                  transport = HttpTransport(), isDebugLog = config_.isDebugLog](std::stop_token stop) {
     const HttpResponse response = transport.Fetch(request.http, stop);
     if (stop.stop_requested()) return;
     if (isDebugLog) LogInfo(fmt::format("{} {}: {}", request.http.method, request.http.url, response.status));
-    done(Conclude(response, request.file));
+    done(Conclude(response, download.get()));
   });
 }
 

@@ -52,9 +52,10 @@ class CosXml {
       : config_(std::move(config)), provider_(std::move(provider)) {}
 
   void HeadObject(const std::string& bucket, const std::string& key, Callback done) const;
-  /// Only a whole object takes the place of `file`.
+  /// The object goes into `file` as it comes, and takes its place only when whole. One of more than
+  /// `maxBytes` fails at once.
   void GetObject(const std::string& bucket, const std::string& key, std::filesystem::path file,
-                 Progress progress, Callback done) const;
+                 std::int64_t maxBytes, Progress progress, Callback done) const;
   void PutObject(const std::string& bucket, const std::string& key, std::string bytes, Progress progress,
                  Callback done) const;
 

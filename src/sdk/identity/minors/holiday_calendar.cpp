@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kCacheKey = "HolidayAndNotRestDay";
 /// The game goes on while the answer is awaited, so a silent server must not be waited for without end.
 constexpr Seconds kTimeOut = 10s;
+/// Years of days, some 12 bytes each. The answer is kept in the preferences, which every start reads whole.
+constexpr std::int64_t kMaxAnswerBytes = 64 << 10;
 
 /// Nothing unless the text is a JSON object that fits.
 template <class T>
@@ -38,7 +40,12 @@ std::optional<T> Read(const std::string& text) {
 }
 
 std::optional<HolidayAndNotRestDay> CachedOnTheDayOf(std::int64_t now) {
-  const auto cache = Read<LocalHolidayAndNotRestDay>(Preferences::GetString(kCacheKey));
+  auto cache = Read<LocalHolidayAndNotRestDay>(Preferences::GetString(kCacheKey));
+  // What an earlier version let in would slow every write of the preferences until the next fetch.
+  if (cache && std::ssize(cache->msg) > kMaxAnswerBytes) {
+    Preferences::DeleteKey(kCacheKey);
+    cache.reset();
+  }
   const auto day = [](std::int64_t time) { return Tools::GetDateTime(time, true).Date(); };
   return cache && day(cache->getTime) == day(now) ? Read<HolidayAndNotRestDay>(cache->msg) : std::nullopt;
 }
@@ -64,7 +71,8 @@ bool HolidayAndNotRestDay::IsPlayDay(const DateTime& dt) const {
 
 Routine WWWRequest::IRequest(std::string url, std::function<void(const std::string&)> onReadResult) {
   if (url.empty()) co_return;
-  WebRequest request({.url = url, .timeOut = kTimeOut});
+  WebRequest request(
+      {.url = url, .timeOut = kTimeOut, .maxAnswerBytes = kMaxAnswerBytes, .service = "holiday calendar"});
   const Until answered{[&] { return request.IsDone(); }};
   co_await answered;
 

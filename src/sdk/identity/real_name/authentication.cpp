@@ -24,6 +24,7 @@ using Z_SDK::IdentityService;
 
 constexpr int kPostAttempts = 2, kTimeOutSeconds = 10;
 constexpr const char* kRequestError = "实名认证接口 请求错误";
+constexpr const char* kService = "real-name relay";
 
 struct Endpoint {
   std::string IdentityService::*host;
@@ -53,6 +54,12 @@ HttpCallback HandOn(Callback callAction, const char* failureLine) {
   };
 }
 
+/// The player waits for every request to the relay.
+void Holding(const Ref<HttpBase>& request) {
+  request->waitsInRealTime = true;
+  request->service = kService;
+}
+
 /// Enciphers, signs and sends. An unusable key counts as a failed request.
 void Post(const std::string& url, const std::string& json, const HttpCallback& onReply) {
   std::string body;
@@ -62,8 +69,7 @@ void Post(const std::string& url, const std::string& json, const HttpCallback& o
     Log::w("The real-name service's secret key is missing or malformed");
     return onReply(HttpRet(url, 0, kRequestError));
   }
-  HttpTools::Post(url, body, onReply, makeHeader({}, body), kPostAttempts, kTimeOutSeconds)->waitsInRealTime =
-      true;
+  Holding(HttpTools::Post(url, body, onReply, makeHeader({}, body), kPostAttempts, kTimeOutSeconds));
 }
 
 /// As a text, whatever its type; empty when `object` is none or lacks it.
@@ -110,8 +116,7 @@ void QueryIdCard(const std::string& ai, Callback callAction, const std::string& 
   const std::string address = Address(kQuery, testCode);
   Logs("Get:" + address);  // without `ai`, from which the ID number can be worked out
   const HttpCallback onReply = HandOn(std::move(callAction), "实名认证结果查询接口 请求错误");
-  HttpTools::Get(address + "?ai=" + ai, onReply, makeHeader({{"ai", ai}}, ""), 1, kTimeOutSeconds)
-      ->waitsInRealTime = true;
+  Holding(HttpTools::Get(address + "?ai=" + ai, onReply, makeHeader({{"ai", ai}}, ""), 1, kTimeOutSeconds));
 }
 
 void Loginout(const std::string& ai, const std::string& pi, int bt, const std::string& testCode) {

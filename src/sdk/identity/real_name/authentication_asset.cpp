@@ -52,11 +52,12 @@ void ApplySettings(const std::string& reply) {
 }
 
 void FetchSettings(const std::string& url, int triesLeft) {
-  HttpClient::Get(url, [url, triesLeft](const HttpRet& reply) {
+  const auto onReply = [url, triesLeft](const HttpRet& reply) {
     if (reply.isOk()) return ApplySettings(reply.text());
     if (triesLeft > 1) return FetchSettings(url, triesLeft - 1);
     DelayCallAction::Instance().DelayStart(kPauseSeconds, AuthenticationAsset::OnAfterSceneLoadRuntimeMethod);
-  });
+  };
+  HttpTools::Get(url, onReply, {}, 1, HttpBase::kDefaultTimeOut)->service = "identity settings";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "host/build_info.h"
 #include "host/desktop/launch.h"
+#include "host/named_path.h"
 #include "host/screen_size.h"
 #include "host/start_up.h"
 
@@ -19,9 +20,11 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Doorstep: a comic puzzle game about a courier.", "doorstep");
   commandLine
       .add_option("--data", options.data, "Folder of all saved state (default: $XDG_DATA_HOME/doorstep)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(host::kNamesAPath);
   commandLine.add_option("--config", options.settings, "JSON file that overlays the packaged settings")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(host::kNamesAPath);
   commandLine
       .add_option_function<std::string>(
           "--size", [&](const std::string& text) { options.windowSize = host::ParseScreenSize(text); },

@@ -7,13 +7,20 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
+#include "engine/reflect/declare.h"
 
 namespace Zelvik {
+
+/// The settings "AssetConfig".
+struct AssetServer {
+  std::string cdnUrl_AppRemote;
+};
+RECORD(AssetServer) { FIELDS(cdnUrl_AppRemote); }
 
 AssetConfig& AssetConfig::Current() { return RunLocal<AssetConfig>(); }
 
 AssetConfig::AssetConfig()
-    : cdnUrl_AppRemote(LoadPackagedRecord<TextMap>("AssetConfig")["cdnUrl_AppRemote"]) {}
+    : cdnUrl_AppRemote(LoadPackagedRecordOrShipped<AssetServer>("AssetConfig").cdnUrl_AppRemote) {}
 
 void AssetConfig::Parse() {
   constexpr std::size_t kDigestLength = 32;

@@ -1,6 +1,7 @@
 #include "core/collections/collection_helpers.h"
 #include "core/json/json_util.h"
 #include "core/json/serialization.h"
+#include "engine/json/parse_json.h"
 #include "engine/reflect/declare.h"
 #include "support/app_test.h"
 
@@ -43,8 +44,16 @@ TEST_F(JsonTest, NestingWithoutEndIsDamageAndNoCrash) {
            R"(,"label":"[\"[","target":[]})";
   };
   EXPECT_TRUE(JsonUtil::FromJson<Parcel>(nested(50)));
+  EXPECT_TRUE(JsonUtil::FromJson<Parcel>(nested(kDeepestJson - 1)));  // with the outermost object
+  EXPECT_FALSE(JsonUtil::FromJson<Parcel>(nested(kDeepestJson)));
   EXPECT_FALSE(JsonUtil::FromJson<Parcel>(nested(200'000)));
   EXPECT_ANY_THROW(SavedList::FromJson(nested(200'000)));
+}
+
+TEST_F(JsonTest, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+  EXPECT_EQ(ParseJson(R"({"b":1,"a":{"y":1,"x":2,"y":[3]},"c":0,"b":{"z":4},"a":5})").dump(),
+            R"({"b":{"z":4},"a":5,"c":0})");
+  EXPECT_EQ(ParseJson(R"([{"x":1,"x":2},{"x":3}])").dump(), R"([{"x":2},{"x":3}])");
 }
 
 TEST_F(JsonTest, WritingIndentsOnRequestAndReportsItsFailures) {

@@ -1,3 +1,4 @@
+#include "assets/asset_config.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/bundle.h"
 #include "rough_test.h"
@@ -95,13 +96,40 @@ TEST_F(OddSettings, ARecordOfTheWrongKindThatStartUpReadsIsNamedOnce) {
   const struct {
     std::string name, place;
   } cases[] = {
-      {"Host", "/versionCode"}, {"Host", "/packageName"},          {"Host", ""},
-      {"GameLink", "/HYKB"},    {"IdentityService", "/checkHost"}, {"MakerLinks", "/Weibo"},
+      {"Host", "/versionCode"},
+      {"Host", "/packageName"},
+      {"Host", ""},
+      {"GameLink", "/HYKB"},
+      {"IdentityService", "/checkHost"},
+      {"MakerLinks", "/Weibo"},
+      {"UserRecord", "/key"},
+      {"AssetConfig", "/cdnUrl_AppRemote"},
   };
   for (const auto& [name, place] : cases) {
     ASSERT_TRUE(records.contains(name));
     ASSERT_TRUE(place.empty() || records[name].contains(Json::json_pointer(place))) << name << place;
     EXPECT_EQ(StartWithWrongKind(name, Json::json_pointer(place)), 1u) << name << place;
+  }
+}
+
+TEST_F(OddSettings, AKeyOrAnAddressOfTheWrongKindGivesWayToThePackagedOne) {
+  const std::string address = R"("AssetConfig": {"cdnUrl_AppRemote": 5})";
+  int mark = 8;
+  for (const char* record : {R"({"key": 5})", R"({"key": ["DoorstepDevKey01"]})", "5", R"("{")"}) {
+    SCOPED_TRACE(record);
+    linesBefore = LogLines();
+    // A minute at the title saves the record again and again.
+    ASSERT_EQ(Try("config {" + address + R"(, "UserRecord": )" + record + "}\nwait 60"), "");
+    EXPECT_EQ(Zelvik::AssetConfig::Current().cdnUrl_AppRemote,
+              records["AssetConfig"]["cdnUrl_AppRemote"].get<std::string>());
+    SaveMarks(++mark);
+    EXPECT_EQ(WrongKindWarnings("UserRecord"), 1u);
+    EXPECT_EQ(WrongKindWarnings("AssetConfig"), 1u);
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_THAT(std::vector(lines.begin() + std::ssize(linesBefore), lines.end()),
+                Not(Contains(HasSubstr("not saved"))));
+    ASSERT_EQ(Try("config {}"), "");
+    EXPECT_EQ(ReadMarks()["zelvik/zelvik.data"], mark) << "saved under the packaged key";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "host/desktop/environment.h"
+#include "host/named_path.h"
 #include "host/screen_size.h"
 #include "playtest/batch.h"
 
@@ -13,9 +14,11 @@ constexpr int kBadUsage = 2;
 void DeclareOptions(CLI::App& commandLine, playtest::Batch& batch) {
   commandLine
       .add_option("--data", batch.folders.data, "Folder of saved state (default: an empty one for each file)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(host::kNamesAPath);
   commandLine.add_option("--config", batch.folders.settings, "JSON file that overlays the packaged settings")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(host::kNamesAPath);
   const auto setSize = [&](const std::string& text) { batch.screenSize = host::ParseScreenSize(text); };
   commandLine.add_option_function<std::string>("--size", setSize, "Size of the screen (default: 720x1280)")
       ->type_name("WxH");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/json/json_util.h"
 #include "engine/assets/resources.h"
@@ -25,6 +26,15 @@ std::optional<T> FindPackagedRecord(std::string_view name) {
 template <class T>
 T LoadPackagedRecord(std::string_view name) {
   return FindPackagedRecord<T>(name).value_or(T());
+}
+
+/// The same, except that a record of the wrong kind gives way to the record as packaged: for those whose
+/// defaults would cost the player something. A record that the settings make missing stays missing.
+template <class T>
+T LoadPackagedRecordOrShipped(std::string_view name) {
+  if (std::optional<T> record = FindPackagedRecord<T>(name)) return std::move(*record);
+  if (Resources::LoadText(name).value_or("").empty()) return T();
+  return JsonUtil::FromJson<T>(Resources::LoadPackagedText(name).value_or("")).value_or(T());
 }
 
 }  // namespace Zelvik

@@ -15,6 +15,12 @@
 
 namespace Zelvik {
 
+/// The settings "UserRecord".
+struct UserRecordSettings {
+  std::string key;
+};
+RECORD(UserRecordSettings) { FIELDS(key); }
+
 RECORD(UserData) {
   FIELDS(tkId, idName, idNumber, authID, gameTotalTime, startCount, installTime, deviceID, pgsid, dvinfo,
          adInterCount, adShowRewardCount, adRewardCompleteCount);
@@ -81,7 +87,10 @@ std::optional<UserData> UserData::ParseData(const std::string& path) {
   return record;
 }
 
-std::string UserData::RecordKey() { return LoadPackagedRecord<TextMap>("UserRecord")["key"]; }
+// Without the packaged key in place of one of the wrong kind, nothing would be saved all run.
+std::string UserData::RecordKey() {
+  return LoadPackagedRecordOrShipped<UserRecordSettings>("UserRecord").key;
+}
 
 std::string UserData::AesEncrypt_ECB(std::string_view str, std::string_view key) {
   return str.empty() ? std::string() : Base64::Encode(Aes::Encrypt(str, key));

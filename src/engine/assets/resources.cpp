@@ -6,6 +6,9 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/asset_types.h"
 #include "engine/assets/bundle.h"
@@ -36,26 +39,65 @@ std::shared_ptr<const T> Load(std::string_view name) {
   return bundle ? bundle->Load<T>(name) : nullptr;
 }
 
+/// As a JSON merge patch, in time linear in the sizes of both rather than in their product.
+void Merge(Json& record, const Json& patch) {
+  if (!patch.is_object()) {
+    record = patch;
+    return;
+  }
+  if (!record.is_object()) record = Json::object();
+  Json::object_t& members = record.get_ref<Json::object_t&>();
+  members.reserve(members.size() + patch.size());  // so that the names viewed in `at` stay where they are
+  std::unordered_map<std::string_view, std::size_t> at;
+  for (const auto& member : members) at.emplace(member.first, at.size());
+  std::unordered_set<std::string_view> removed;
+  for (const auto& [name, value] : patch.items()) {
+    const auto found = at.find(name);
+    if (value.is_null()) {
+      removed.insert(name);
+    } else if (found != at.end()) {
+      Merge((members.begin() + static_cast<std::ptrdiff_t>(found->second))->second, value);
+    } else {
+      Merge(members.emplace_back(name, nullptr).second, value);
+      at.emplace(members.back().first, members.size() - 1);
+    }
+  }
+  if (removed.empty()) return;
+  Json::object_t kept;
+  for (auto& [name, value] : members) {
+    if (!removed.contains(name)) kept.emplace_back(name, std::move(value));
+  }
+  members.swap(kept);
+}
+
 std::optional<std::string> Overlaid(const std::string& name, const Json& setting) {
   if (setting.is_null()) return std::nullopt;
   if (setting.is_string()) return setting.get<std::string>();
-  Json record = Json::parse(LoadText(name).value_or("{}"), nullptr, false);
-  record.merge_patch(setting);
+  Json record = ParseJsonOrNull(LoadText(name).value_or("{}"));
+  Merge(record, setting);
   return record.dump();
 }
 
 Json ReadSettings(const std::filesystem::path& file) {
   std::string cause = "it must hold one JSON object";
+  // No message of the parser's: they quote the text, which may be a secret.
   try {
-    Json settings = Json::parse(ReadWholeFile(file));
-    if (settings.is_object()) return settings;
+    if (const std::optional<std::string> text = ReadFileUpTo(file, kLargestSettingsFile)) {
+      Json settings = ParseJson(*text);
+      if (settings.is_object()) return settings;
+    } else {
+      cause = fmt::format("it holds more than the {} bytes that it may", kLargestSettingsFile);
+    }
   } catch (const Json::parse_error& error) {
-    // The parser's own message quotes the text, which may be a secret.
     cause = fmt::format("it is not valid JSON at byte {}", error.byte);
+  } catch (const Json::out_of_range&) {
+    cause = "it holds a number beyond what a double can hold";
+  } catch (const Json::exception&) {
+    cause = "it is not valid JSON";
   } catch (const std::system_error& error) {
     cause = error.code().message();
-  } catch (const Json::exception& error) {
-    cause = error.what();
+  } catch (const std::runtime_error& error) {
+    cause = error.what();  // the depth, named by ParseJson
   }
   throw std::runtime_error(fmt::format("Cannot use the settings file {}: {}", file.string(), cause));
 }

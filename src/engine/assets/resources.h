@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +12,9 @@
 
 /// What is packaged with the application and there from the start: the bundle "resources".
 namespace engine::Resources {
+
+/// The most that a settings file may hold; its nesting is bounded by `kDeepestJson`.
+inline constexpr std::size_t kLargestSettingsFile = 16 << 20;
 
 /// `settings` (may be empty) is a JSON file that overlays the packaged texts: under a text's name it holds
 /// the members to change in that record, or a whole new text. Throws when either file cannot be used.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -26,14 +27,20 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() { close(fd_); }
 
-  std::string ReadAll() const {
+  /// Nothing when there is more than `most`, of which no more than one byte beyond is read.
+  std::optional<std::string> ReadUpTo(std::size_t most) const {
     std::string bytes;
-    if (struct stat status; fstat(fd_, &status) == 0) bytes.reserve(status.st_size);
+    if (struct stat status; fstat(fd_, &status) == 0) {
+      bytes.reserve(std::min<std::size_t>(status.st_size, most));
+    }
     char buffer[1 << 16];
-    while (const std::size_t count = Check(TEMP_FAILURE_RETRY(read(fd_, buffer, sizeof buffer)))) {
+    while (bytes.size() <= most) {
+      const std::size_t wanted = std::min(sizeof buffer, most - bytes.size() + 1);
+      const std::size_t count = Check(TEMP_FAILURE_RETRY(read(fd_, buffer, wanted)));
+      if (count == 0) return bytes;
       bytes.append(buffer, count);
     }
-    return bytes;
+    return std::nullopt;
   }
 
   void WriteAll(std::string_view bytes) const {
@@ -55,8 +62,12 @@ class Descriptor {
 }  // namespace
 
 std::string ReadWholeFile(const fs::path& file) {
+  return ReadFileUpTo(file, std::string().max_size() - 1).value();
+}
+
+std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t most) {
   const std::string failure = "Cannot read " + file.string();
-  return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC), failure).ReadAll();
+  return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC), failure).ReadUpTo(most);
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {

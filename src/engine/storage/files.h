@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,8 @@
 namespace engine {
 
 std::string ReadWholeFile(const std::filesystem::path& file);
+/// Nothing when the file holds more than `most` bytes; it is not read further than that.
+std::optional<std::string> ReadFileUpTo(const std::filesystem::path& file, std::size_t most);
 
 /// How every save file is written: beside its place and then renamed, so that after a crash or on a full
 /// disk it is its old or its new whole self. Only its owner can read it. Missing folders are made.

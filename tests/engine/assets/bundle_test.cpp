@@ -123,12 +123,26 @@ TEST_F(BundleTest, SettingsOverlayThePackagedTexts) {
   EXPECT_EQ(Resources::LoadText("New"), R"({"a":1})");
   EXPECT_EQ(Resources::LoadText("Plain"), "text");
   EXPECT_NE(FindAsset<Sprite>("dot"), nullptr);
+
+  OpenWithSettings(
+      R"({"Host": {"url": null, "limits": {"tries": [1, {"a": null}], "more": {"b": null, "c": 2}},
+                                "url2": null}, "New": [{"a": null}]})");
+  EXPECT_EQ(Resources::LoadText("Host"), R"({"limits":{"tries":[1,{"a":null}],"wait":1,"more":{"c":2}}})");
+  EXPECT_EQ(Resources::LoadText("New"), R"([{"a":null}])");
 }
 
 TEST_F(BundleTest, ABadSettingsFileIsNamedButNotQuoted) {
-  for (const char* json : {"", "[]", R"({"key": "secret)"}) {
-    EXPECT_THAT([&] { OpenWithSettings(json); }, ThrowsMessage<std::runtime_error>(AllOf(
-                                                     HasSubstr("settings.json"), Not(HasSubstr("secret")))));
+  const struct {
+    std::string json, secret;
+  } cases[] = {{"", "secret"},
+               {"[]", "secret"},
+               {R"({"key": "secret)", "secret"},
+               {R"({"key": 31415e400})", "31415"},
+               {R"({"key": )" + std::string(129, '[') + std::string(129, ']') + "}", "key"}};
+  for (const auto& [json, secret] : cases) {
+    EXPECT_THAT([&] { OpenWithSettings(json); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), Not(HasSubstr(secret)))))
+        << json;
   }
   EXPECT_THAT([&] { Resources::Open(file, temp / "absent.json"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("absent.json: No such file")));

@@ -43,6 +43,7 @@ TEST_F(BatchTest, TakesTheLanguageAndRefusesBadInput) {
   EXPECT_EQ(Run({"missing"}), 1);
   EXPECT_THAT(output, HasSubstr("FAIL missing:0: "));
   EXPECT_EQ(Run({"--size", "big", script}), 2);
+  for (const char* option : {"--data", "--config"}) EXPECT_EQ(Run({option, "", script}), 2) << option;
 }
 
 }  // namespace

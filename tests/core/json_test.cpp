@@ -29,7 +29,8 @@ TEST_F(JsonTest, AKeyMatchesExactlyElseInAnyCase) {
 }
 
 TEST_F(JsonTest, WhatDoesNotFitGivesNothingButWhatDoesNotDecryptThrows) {
-  for (const char* text : {"", "null", "[]", "{", R"({"weight":"heavy"})", R"({"weight":5000000000})"}) {
+  for (const char* text : {"", "null", "[]", "{", R"({"weight":"heavy"})", R"({"weight":5000000000})",
+                           R"({"weight":true})", R"({"label":5})"}) {
     EXPECT_FALSE(JsonUtil::FromJson<Parcel>(text)) << text;
   }
   EXPECT_ANY_THROW(JsonUtil::FromJson<Parcel>("AAAA", "", "0123456789abcdef"));

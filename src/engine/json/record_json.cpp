@@ -35,10 +35,17 @@ const Json* FindKey(const Json& object, const Class& cls, std::string_view name,
   return nullptr;
 }
 
+/// The library's own conversion would take true for 1.
+const Json& Number(const Json& json) {
+  if (!json.is_number())
+    throw std::runtime_error(fmt::format("A number is expected, not {}", json.type_name()));
+  return json;
+}
+
 template <class Integer>
 Integer ReadInteger(const Json& json) {
   using Limits = std::numeric_limits<Integer>;
-  const auto number = json.get<long double>();
+  const auto number = Number(json).get<long double>();
   if (number < Limits::min() || number > Limits::max()) {
     throw std::runtime_error(fmt::format("{} is out of range", json.dump()));
   }
@@ -53,7 +60,7 @@ void ReadList(const Type& type, void* list, const Json& json, const ReadOptions&
 
 int ReadEnum(const Type& type, const Json& json) {
   const Enum* names = FindEnum(*type.id);
-  if (!json.is_string() || !names) return json.get<int>();
+  if (!json.is_string() || !names) return Number(json).get<int>();
   if (const std::optional<int> value = names->ValueOf(json.get<std::string>())) return *value;
   throw std::runtime_error(fmt::format("{} is no {}", json.dump(), names->name));
 }
@@ -76,15 +83,15 @@ bool NamesAnyCase(std::string_view key, std::string_view field) {
 
 void ReadValue(const Type& type, void* value, const Json& json, const ReadOptions& options) {
   if (json.is_null()) return;
-  const auto at = [&json](int index) { return json.at(index).get<float>(); };
+  const auto at = [&json](int index) { return Number(json.at(index)).get<float>(); };
   switch (type.kind) {
     case Kind::Bool: json.get_to(As<bool>(value)); break;
     case Kind::Int: As<int>(value) = ReadInteger<int>(json); break;
     case Kind::Int64: As<std::int64_t>(value) = ReadInteger<std::int64_t>(json); break;
-    case Kind::Float: json.get_to(As<float>(value)); break;
-    case Kind::Double: json.get_to(As<double>(value)); break;
+    case Kind::Float: Number(json).get_to(As<float>(value)); break;
+    case Kind::Double: Number(json).get_to(As<double>(value)); break;
     case Kind::Text: json.get_to(As<std::string>(value)); break;
-    case Kind::Seconds: As<Seconds>(value) = Seconds(json.get<float>()); break;
+    case Kind::Seconds: As<Seconds>(value) = Seconds(Number(json).get<float>()); break;
     case Kind::Vec2: As<Vec2>(value) = {at(0), at(1)}; break;
     case Kind::Vec3: As<Vec3>(value) = {at(0), at(1), at(2)}; break;
     case Kind::Color: As<Color>(value) = {at(0), at(1), at(2), at(3)}; break;

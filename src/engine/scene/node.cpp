@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 
@@ -144,7 +145,7 @@ bool Node::SendMessage(std::string_view handler, const std::string& argument) {
     if (!found) continue;
     heard = true;
     const bool asText = !found->argument || found->argument->kind == Type::Kind::Text;
-    Guarded([&] { found->call(component, asText ? Json(argument) : Json::parse(argument)); });
+    Guarded([&] { found->call(component, asText ? Json(argument) : ParseJson(argument)); });
   }
   return heard;
 }

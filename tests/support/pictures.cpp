@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
+
+#include "support/shell.h"
 
 using engine::Pixels;
 
@@ -11,6 +14,29 @@ namespace {
 const std::map<char, std::array<std::uint8_t, 4>> kColors{
     {'r', {255, 0, 0, 255}},     {'g', {0, 255, 0, 255}}, {'b', {0, 0, 255, 255}},
     {'w', {255, 255, 255, 255}}, {'k', {0, 0, 0, 255}},   {'.', {0, 0, 0, 0}}};
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int count) {
+  for (int i = count - 1; i >= 0; --i, value >>= 8) bytes[at + i] = static_cast<char>(value & 0xFF);
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const char c : bytes) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+  }
+  return ~crc;
+}
+
+/// Where the first frame header of a JPEG begins, after its marker.
+std::size_t JpegFrameAt(const std::string& jpeg) {
+  for (std::size_t at = 2; at + 4 < jpeg.size();) {
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (marker >= 0xC0 && marker <= 0xC2) return at + 2;
+    at += 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
+  }
+  throw std::invalid_argument("no frame header");
+}
 
 }  // namespace
 
@@ -25,8 +51,7 @@ Pixels PictureOf(const std::vector<std::string>& rows, int cell) {
 }
 
 std::shared_ptr<engine::Sprite> SpriteOf(const std::vector<std::string>& rows, int cell) {
-  return std::make_shared<engine::Sprite>(
-      *engine::Sprite::FromPicture("test", EncodePng(PictureOf(rows, cell))));
+  return std::make_shared<engine::Sprite>(*engine::Sprite::FromPixels("test", PictureOf(rows, cell)));
 }
 
 std::vector<std::string> Sketch(const Pixels& pixels, int cell) {
@@ -41,4 +66,22 @@ std::vector<std::string> Sketch(const Pixels& pixels, int cell) {
     }
   }
   return rows;
+}
+
+std::string RedJpeg(int width, int height, bool progressive) {
+  return Shell("convert -size " + std::to_string(width) + "x" + std::to_string(height) + " xc:red " +
+               (progressive ? "-interlace JPEG " : "") + "jpg:-");
+}
+
+std::string Declaring(std::string picture, int width, int height) {
+  if (picture.starts_with("\x89PNG")) {
+    PutBigEndian(picture, 16, width, 4);
+    PutBigEndian(picture, 20, height, 4);
+    PutBigEndian(picture, 29, Crc32(std::string_view(picture).substr(12, 17)), 4);
+  } else {
+    const std::size_t frame = JpegFrameAt(picture);
+    PutBigEndian(picture, frame + 3, height, 2);
+    PutBigEndian(picture, frame + 5, width, 2);
+  }
+  return picture;
 }

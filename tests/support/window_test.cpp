@@ -64,7 +64,8 @@ void WindowTest::Click(Vec2 point) {
 
 engine::Pixels WindowTest::Screenshot() {
   return engine::DecodePicture(
-      RunTool({"import", "-silent", "-window", window_, "-quality", "10", "png24:-"}));
+      RunTool({"import", "-silent", "-window", window_, "-quality", "10", "png24:-"}),
+      XServer::kWidth * XServer::kHeight);
 }
 
 Rect WindowTest::AwaitColor(std::uint32_t rgb) {

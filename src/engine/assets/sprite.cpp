@@ -4,13 +4,13 @@
 
 namespace engine {
 
-SpritePtr Sprite::FromPicture(std::string name, std::string bytes) {
-  const Pixels pixels = DecodePicture(bytes);
+SpritePtr Sprite::FromPixels(std::string name, Pixels pixels) {
   if (pixels.rgba.empty()) return nullptr;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->size = pixels.Size();
-  sprite->texture = std::make_shared<Texture>([bytes = std::move(bytes)] { return DecodePicture(bytes); });
+  sprite->texture = std::make_shared<Texture>(
+      [pixels = std::make_shared<const Pixels>(std::move(pixels))] { return *pixels; });
   return sprite;
 }
 

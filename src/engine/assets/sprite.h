@@ -9,6 +9,7 @@
 namespace engine {
 
 class Texture;
+struct Pixels;
 
 struct Sprite {
   /// Nine-slice borders in canvas units.
@@ -16,8 +17,8 @@ struct Sprite {
     float left = 0, top = 0, right = 0, bottom = 0;
   };
 
-  /// A sprite of a picture file (PNG or JPEG), one canvas unit per pixel; null when it is none.
-  static SpritePtr FromPicture(std::string name, std::string bytes);
+  /// A sprite of a decoded picture, one canvas unit per pixel; null when it is empty.
+  static SpritePtr FromPixels(std::string name, Pixels pixels);
 
   std::string name;
   Vec2 size;  ///< the native size, in canvas units

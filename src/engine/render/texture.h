@@ -26,8 +26,9 @@ struct Pixels {
   std::uint8_t Alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
 };
 
-/// Empty when the bytes are no PNG or JPEG picture.
-Pixels DecodePicture(const std::string& bytes);
+/// Empty when the bytes are no PNG or JPEG picture, or one whose header declares more than `maxPixels`: that
+/// is refused before anything is decoded. Serves any thread.
+Pixels DecodePicture(const std::string& bytes, std::int64_t maxPixels);
 std::string EncodePng(const Pixels& pixels);
 
 /// A picture that is decoded when it is first drawn.

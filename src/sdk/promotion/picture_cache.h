@@ -1,17 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/namespaces.h"
+#include "engine/render/texture.h"
 #include "engine/time/routine.h"
 
-/// The promotions' pictures, kept as PNG files in the data folder.
+/// The promotions' pictures, kept as PNG files in the data folder. They are decoded and encoded on a worker,
+/// within the pixels that `SelfPromotion` allows; a picture that declares more is refused unread, once a run.
 namespace Z_SDK::PictureCache {
 
 /// Named by a hash of the address that must never change, or the files of earlier versions are lost.
 std::string FileOf(const std::string& url);
 
-/// Downloads the picture unless its file exists. A failed download is an error line.
+/// Downloads the picture unless its file exists. A failed download is an error line, a refused picture a
+/// warning.
 Routine Fetch(const Object& owner, std::string url);
+
+/// Gives `show` the picture on the main thread: from its file, or else downloaded and then kept. Nothing
+/// comes when there is none or the owner has gone meanwhile.
+Routine Load(const Object& owner, std::string url, std::function<void(Pixels)> show);
 
 }  // namespace Z_SDK::PictureCache

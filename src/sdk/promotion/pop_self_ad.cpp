@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/events/event_center.h"
-#include "core/files/file_util.h"
 #include "core/timers/sdk_delay_call_action.h"
 #include "engine/app/app.h"
 #include "engine/assets/sprite.h"
@@ -60,12 +59,13 @@ void Pop_SelfAD::SetData(const std::string& AppName, const std::string& ImageUrl
 
 Routine Pop_SelfAD::LoadTexture(std::string url) {
   if (url.empty()) co_return;
-  co_await PictureCache::Fetch(*this, url);
-  const std::string file = PictureCache::FileOf(url);
-  if (SpritePtr picture = Sprite::FromPicture(url, FileUtil::ReadFileByPathToByte(file).value_or(""))) {
-    m_AdImage->sprite = std::move(picture);
+  std::function<void(Pixels)> show = [this, url](Pixels picture) {
+    m_AdImage->sprite = Sprite::FromPixels(url, std::move(picture));
     m_AdImage->color = kWhite;
-  }
+  };
+  // Named, since g++ 12 frees a callback made in the operand of `co_await` twice.
+  const Routine loaded = PictureCache::Load(*this, url, std::move(show));
+  co_await loaded;
 }
 
 void Pop_SelfAD::Btn_DownApp() {

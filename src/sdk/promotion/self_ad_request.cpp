@@ -1,23 +1,19 @@
 #include "sdk/promotion/self_ad_request.h"
 
 #include "core/http/http_client.h"
-#include "core/json/packaged_record.h"
+#include "core/json/json_util.h"
 #include "core/log/log.h"
 #include "core/platform/channel.h"
 #include "core/timers/delay_call_action.h"
 #include "engine/json/parse_json.h"
-#include "engine/reflect/declare.h"
 #include "sdk/identity/authentication_flow.h"
 #include "sdk/promotion/pop_self_ad.h"
 #include "sdk/promotion/self_ad_cfgs.h"
+#include "sdk/promotion/self_promotion.h"
 #include "sdk/remote/remote_config.h"
 
 namespace Z_SDK::SelfADRequest {
 namespace {
-
-struct SelfPromotion {
-  std::string host;
-};
 
 Routine ReadRemoteConfig(const Object&) {
   const Until fetched{RemoteConfig::isFetchComplete};
@@ -44,8 +40,6 @@ void OnServiceAnswer(const HttpRet& reply) {
 
 }  // namespace
 
-RECORD(SelfPromotion) { FIELDS(host); }
-
 void Init() { Tools::IsOverseasStore() ? FirebaseRequest() : UrlRequest(); }
 
 void FirebaseRequest() { ReadRemoteConfig(Zelvik::DelayCallAction::Instance()); }
@@ -55,7 +49,7 @@ void UrlRequest() {
 }
 
 void AskService() {
-  const std::string host = LoadPackagedRecord<SelfPromotion>("SelfPromotion").host;
+  const std::string host = SelfPromotion::Load().host;
   if (!host.empty()) HttpClient::Get("https://" + host + "/api/app_ad.php", OnServiceAnswer);
 }
 

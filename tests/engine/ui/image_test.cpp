@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/input/pointer.h"
+#include "engine/render/picture_size.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/circular_hole.h"
 #include "engine/ui/outline.h"
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 using Rows = std::vector<std::string>;
+using testing::IsEmpty;
 
 /// A screen of six by four cells, one pixel for each canvas unit, with a node that covers it.
 class ImageTest : public AppTest {
@@ -149,9 +151,53 @@ TEST_F(ImageTest, AShineSweepsOnceAndStaysInsideTheShape) {
 
 TEST(PictureFileTest, AnythingElseIsNoPicture) {
   const std::string png = EncodePng(PictureOf({"r."}));
-  EXPECT_EQ(DecodePicture(png).rgba, PictureOf({"r."}).rgba);
+  EXPECT_EQ(DecodePicture(png, 200).rgba, PictureOf({"r."}).rgba);
   for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2)}) {
-    EXPECT_EQ(Sprite::FromPicture("bad", bytes), nullptr);
+    EXPECT_THAT(DecodePicture(bytes, 200).rgba, IsEmpty());
+  }
+}
+
+TEST(PictureFileTest, TheSizeComesFromTheHeaderAsTheDecoderWouldFindIt) {
+  const std::string png = EncodePng(PictureOf({"r."})), jpeg = RedJpeg(16, 8);
+  const std::string afterStart = jpeg.substr(0, 2);
+  const auto size = [](const std::string& bytes) {
+    const std::optional<PictureSize> read = ReadPictureSize(bytes);
+    return read ? std::to_string(read->width) + "x" + std::to_string(read->height) : "none";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {png, "20x10"},
+      {jpeg, "16x8"},
+      {RedJpeg(16, 8, true), "16x8"},
+      {Declaring(png, 65500, 65500), "65500x65500"},
+      {Declaring(jpeg, 65500, 65500), "65500x65500"},
+      {afterStart + "\xFF\xFF" + jpeg.substr(2), "16x8"},  // fill bytes before a marker
+      // The decoder would skip what stands between segments, to a frame of any size after it.
+      {afterStart + "?" + jpeg.substr(2), "none"},
+      {afterStart + std::string("\xFF\0", 2) + jpeg.substr(2), "none"},
+      {jpeg.substr(0, 30), "none"},
+      {png.substr(0, 20), "none"},
+      {Declaring(png, 0, 10), "none"},
+      {std::string("GIF89a\xDC\xFF\xDC\xFF", 10), "none"},
+      {std::string("BM") + std::string(20, '\xFF'), "none"},
+  };
+  for (const auto& [bytes, expected] : cases)
+    EXPECT_EQ(size(bytes), expected) << testing::PrintToString(bytes.substr(0, 24));
+}
+
+TEST(PictureFileTest, APictureIsDecodedOnlyWithinItsBound) {
+  const Pixels red = DecodePicture(RedJpeg(16, 8), 16 * 8);
+  ASSERT_EQ(red.Size(), (Vec2{16, 8}));
+  EXPECT_GT(red.rgba[0], 240);
+  EXPECT_LT(red.rgba[1], 16);
+  const std::string png = EncodePng(PictureOf({"r."}));
+  EXPECT_THAT(DecodePicture(RedJpeg(16, 8), 16 * 8 - 1).rgba, IsEmpty());
+  EXPECT_THAT(DecodePicture(png, 199).rgba, IsEmpty());
+  // Whatever the bound, no side may be longer than a texture's.
+  for (const auto& [width, height] : {std::pair{65500, 65500}, {20000, 1}}) {
+    for (const std::string& picture : {png, RedJpeg(16, 8)}) {
+      EXPECT_THAT(DecodePicture(Declaring(picture, width, height), std::int64_t{1} << 40).rgba, IsEmpty())
+          << width << "x" << height;
+    }
   }
 }
 

@@ -36,7 +36,7 @@ TEST_F(InstalledGameTest, StartsFromItsMenuEntryInAWindowOfTheEntrysClass) {
   EXPECT_TRUE(exists(icons / "scalable/apps" / (icon + ".svg")));
   for (const int side : {48, 64, 128, 256, 512}) {
     const fs::path file = icons / fmt::format("{0}x{0}/apps/{1}.png", side, icon);
-    const engine::Pixels picture = engine::DecodePicture(engine::ReadWholeFile(file));
+    const engine::Pixels picture = engine::DecodePicture(engine::ReadWholeFile(file), side * side);
     EXPECT_EQ(picture.width, side) << file;
     EXPECT_EQ(picture.height, side) << file;
   }

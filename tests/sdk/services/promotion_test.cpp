@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
 #include "engine/assets/sprite.h"
+#include "engine/storage/files.h"
 #include "sdk/identity/auth_data.h"
 #include "sdk/overlay/overlay.h"
 #include "sdk/promotion/picture_cache.h"
@@ -7,7 +15,9 @@
 #include "sdk/remote/remote_config.h"
 #include "support/analytics_events.h"
 #include "support/dev_server.h"
+#include "support/pictures.h"
 #include "support/sdk_test.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -98,6 +108,95 @@ TEST_F(SelfPromotionTest, RemoteEntriesAreLaidOverEachOtherAndAFailedPictureLeav
     Tap(PopUp()->node().FindDescendant("Download"));
   }
   EXPECT_THAT(host.openedUrls, ElementsAre("https://example.com/2", "https://example.com/2"));
+}
+
+TEST_F(SelfPromotionTest, APictureThatDeclaresTooManyPixelsIsRefusedUnreadAndTheOfferShowsWithoutIt) {
+  const std::string png = EncodePng(PictureOf({"r."})), jpeg = RedJpeg(16, 8);
+  struct Case {
+    std::string path, bytes;
+    bool cached = false;  ///< a file in the data folder is outside input too
+  };
+  const std::vector<Case> cases{
+      {"/huge.jpg", Declaring(jpeg, 65500, 65500)},
+      {"/huge.png", Declaring(png, 65500, 65500)},
+      {"/texture-sized.png", Declaring(png, 16384, 16384)},
+      {"/just-over.jpg", Declaring(RedJpeg(16, 8, true), 2049, 2048)},
+      {"/huge.gif", std::string("GIF89a\xDC\xFF\xDC\xFF", 10) + std::string(20, '\0')},
+      {"/cached.png", Declaring(png, 16384, 16384), true},
+      {"/cached.jpg", Declaring(jpeg, 20000, 20000), true},
+  };
+  const TestServer pictures([&](const ServedRequest& request) {
+    const auto served = std::ranges::find(cases, request.path, &Case::path);
+    return served == cases.end() || served->cached ? Reply{404} : Reply{200, served->bytes};
+  });
+  Boot(server.Settings(kOwnVerification));
+  AuthData::SaveAuthenticationSuc();
+
+  for (const Case& picture : cases) {
+    const std::string url = pictures.Url(picture.path), file = PictureCache::FileOf(url);
+    if (picture.cached) WriteFileAtomically(file, picture.bytes);
+    server.Configure(Json{{"promotion", {{"ImageUrl", url}}}}.dump());
+    SelfADRequest::AskService();
+    const std::string refusal = "picture " + url + " was refused";
+    ASSERT_TRUE(StepUntil([&] { return PopUp() && TimesLogged(refusal) > 0; })) << url;
+    Wait(1s);
+    EXPECT_EQ(PopUp()->m_AdImage->sprite->name, "promotion_blank") << url;
+    EXPECT_EQ(PopUp()->m_AppName->text, "Early Shift");
+    EXPECT_EQ(TimesLogged(refusal), 1) << url;
+    EXPECT_EQ(std::filesystem::exists(file), picture.cached) << url;
+    Tap(PopUp()->node().FindDescendant("Close"));
+  }
+  EXPECT_EQ(TimesLogged("was refused: it declares 65500x65500 pixels, more than the 4194304 allowed"), 2);
+  EXPECT_EQ(TimesLogged("was refused: it is no PNG or JPEG picture"), 1);
+  EXPECT_THAT(pictures.requests(), SizeIs(5)) << "a refused picture is not asked for again";
+}
+
+// The cached picture lies behind a pipe, which is only filled once the frames have gone on without it. The
+// first pop-up is closed meanwhile.
+TEST_F(SelfPromotionTest, ALargePictureIsReadAndDecodedWhileTheFramesGoOn) {
+  Boot(server.Settings(kOwnVerification));
+  AuthData::SaveAuthenticationSuc();
+  const std::string file = PictureCache::FileOf("https://" + server.Host() + "/promotion/sunrise.png");
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  const std::string picture = EncodePng(Pixels::Blank(2048, 2048));
+
+  for (const bool closedMeanwhile : {true, false}) {
+    std::promise<void> framesWentOn;
+    std::atomic<bool> fedLate = false, fed = false;
+    std::jthread feeder([&, wentOn = framesWentOn.get_future()] {
+      fedLate = wentOn.wait_for(20s) == std::future_status::timeout;
+      int pipe = -1;  // opening fails until there is a reader
+      for (const auto until = std::chrono::steady_clock::now() + 20s;
+           pipe < 0 && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(10ms)) {
+        pipe = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      }
+      if (pipe < 0) return;
+      fcntl(pipe, F_SETFL, 0);
+      for (std::size_t written = 0; written < picture.size();) {
+        const ssize_t more = write(pipe, picture.data() + written, picture.size() - written);
+        if (more <= 0) break;
+        written += more;
+      }
+      close(pipe);
+      fed = true;
+    });
+
+    SelfADRequest::AskService();
+    ASSERT_TRUE(StepUntil([] { return PopUp() != nullptr; }));
+    Wait(1s);
+    EXPECT_FALSE(fedLate) << "the frames waited for the picture";
+    EXPECT_EQ(PopUp()->m_AdImage->sprite->name, "promotion_blank");
+    if (closedMeanwhile) Tap(PopUp()->node().FindDescendant("Close"));
+    framesWentOn.set_value();
+    if (closedMeanwhile) {
+      EXPECT_TRUE(StepUntil([&] { return fed.load(); }));
+      Wait(1s);
+      EXPECT_EQ(PopUp(), nullptr);
+    } else {
+      EXPECT_TRUE(StepUntil([] { return PopUp()->m_AdImage->sprite->size == Vec2{2048, 2048}; }));
+    }
+  }
+  EXPECT_THAT(server.Requests("/promotion"), IsEmpty());
 }
 
 TEST_F(SdkTest, CachedPicturesKeepTheirNames) {

@@ -1,9 +1,11 @@
 #include "sdk/feedback/email_feedback.h"
 
+#include <cctype>
 #include <deque>
 
 #include "core/files/file_util.h"
 #include "core/files/job_folder.h"
+#include "core/log/log.h"
 #include "core/platform/application.h"
 #include "core/threads/loom.h"
 #include "core/threads/workers.h"
@@ -26,15 +28,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kLongestName = 60;  // bytes
+
+void LogNotSent(const std::string& report) {
+  LogWarning("A report was not sent before the game quit: \"" + report + "\"");
+}
+
 /// Reports share the attachment, so one that comes while another is being packed or sent waits for it with
 /// its own copy of the save.
 struct Packing {
   bool busy = false;
+  std::optional<std::string> zipping;  ///< the name of the report in the zip
   std::deque<EmailFeedback> waiting;
+
+  /// The run is over: these never go, nor does the one on the mail's thread, which says so itself.
+  ~Packing() {
+    if (zipping) LogNotSent(*zipping);
+    for (const EmailFeedback& report : waiting) LogNotSent(report.name());
+  }
 };
 
 fs::path MailFolder() { return FileUtil::PersistentDataPath() + "/email"; }
 fs::path StagingFolder() { return MailFolder() / "tempdata"; }
+
+/// The beginning of the description, on one line, which the player knows it by.
+std::string NameOf(const std::string& description) {
+  std::string name;
+  for (const char c : description) {
+    const bool blank = std::isspace(static_cast<unsigned char>(c));
+    if (!blank || (!name.empty() && name.back() != ' ')) name += blank ? ' ' : c;
+  }
+  const bool cut = name.size() > kLongestName;
+  if (cut) {
+    std::size_t end = kLongestName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+      --end;  // not inside a character
+    name.resize(end);
+  }
+  while (name.ends_with(' ')) name.pop_back();
+  return Log::OneLine(cut ? name + "…" : name);
+}
 
 }  // namespace
 
@@ -49,6 +82,7 @@ void EmailFeedback::Send(const std::string& _contact, const std::string& _feedba
   for (const auto& [label, value] : ReportFields(_contact)) report.bodyStr += "\n " + label + value;
   report.bodyStr += std::string("\n ") + kContentLabel + "\n " + _feedback;
   report.attachmentPath = (MailFolder() / "data.zip").string();
+  report.name_ = NameOf(_feedback);
   report.CopySave(save.empty() ? fs::path(FileUtil::PersistentDataPath()) / "zelvik" : save);
 
   Packing& packing = RunLocal<Packing>();
@@ -84,8 +118,11 @@ void EmailFeedback::CopySave(const fs::path& save) {
 }
 
 void EmailFeedback::Pack() const {
-  RunLocal<Packing>().busy = true;
+  Packing& packing = RunLocal<Packing>();
+  packing.busy = true;
+  packing.zipping = name_;
   ZipHelper::AsyncZip(saveCopy, attachmentPath, [report = *this](bool zipped) {
+    RunLocal<Packing>().zipping.reset();
     JobFolder::End(report.saveCopy);
     if (!zipped || !report.DoSendEmail()) PackNext();
   });
@@ -104,8 +141,8 @@ bool EmailFeedback::DoSendEmail() const {
   if (backAsset.mails.empty()) return false;
   const SendEmailWrapper sender{backAsset.testRecipient, Seconds(backAsset.timeOut),
                                 HttpTransport().extraCaFile()};
-  Workers::Start([sender, mails = MailForEachAccount()](std::stop_token stop) {
-    sender.SendEmail(mails, stop);
+  Workers::Start([sender, mails = MailForEachAccount(), name = name_](std::stop_token stop) {
+    if (!sender.SendEmail(mails, stop) && stop.stop_requested()) LogNotSent(name);
     Loom::QueueOnMainThread(PackNext);
   });
   return true;

@@ -18,7 +18,8 @@ struct MailFeedBackAsset {
   float timeOut = 60;  ///< seconds for one account's attempt
 };
 
-/// The last route of a report: a mail with a zip of the save folder. Its outcome is not reported.
+/// The last route of a report: a mail with a zip of the save folder. Its outcome is not reported, but each
+/// report that has not gone when the game quits is named in a warning.
 class EmailFeedback {
  public:
   /// Main thread only. Does nothing without the record. The mail carries the save as it is now, or the copy
@@ -27,6 +28,9 @@ class EmailFeedback {
                    const std::filesystem::path& save = {});
   /// Drops the copies of the save that a kill left before their mails were packed. At start-up.
   static void DropLeftCopies();
+
+  /// What the player knows the report by, for the log: the start of the description, never the contact.
+  const std::string& name() const { return name_; }
 
  private:
   /// A copy of that folder, made as the report is sent, that names no one.
@@ -42,6 +46,7 @@ class EmailFeedback {
 
   MailFeedBackAsset backAsset;
   std::string appName, bodyStr, attachmentPath;
+  std::string name_;
   std::filesystem::path saveCopy;
 };
 

@@ -100,6 +100,32 @@ TEST_F(Mail, ASilentServerTimesOutAndDoesNotHoldUpQuitting) {
   EXPECT_EQ(TimesLogged("Timeout was reached"), 1);
 }
 
+TEST_F(Mail, EachReportThatHasNotGoneWhenTheGameQuitsIsNamedInTheLog) {
+  const TestServer holdsTheMail(std::vector{Reply::Silence()});
+  const std::string address = holdsTheMail.Host();
+  const Json record{{"smtpInfos", {Account({{"Port", address.substr(address.find(':') + 1)}})}}};
+  const std::vector<std::string> notSent{
+      R"(A report was not sent before the game quit: "stuck")",
+      R"(A report was not sent before the game quit: "The parcel fell into the river and the courier cannot reach…")"};
+  // The first report is being packed, or its server holds its mail; the second waits behind it.
+  for (const bool heldByTheServer : {false, true}) {
+    Send(record);
+    if (heldByTheServer) {
+      ASSERT_TRUE(AwaitLog("开始发送邮件"));
+    }
+    EmailFeedback::Send("QQ:12345",
+                        "The parcel\nfell into\tthe river  and the courier cannot reach it at all ");
+    const std::size_t before = LogLines().size();
+    Restart();
+    std::vector<std::string> lines = LogLines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(lines, IsSupersetOf(notSent)) << heldByTheServer;
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("not sent before") != line.npos; }),
+              2);
+  }
+}
+
 // Enough save data that the first report is still being packed when the second comes.
 TEST_F(Mail, ASecondReportWaitsForTheFirstAndBothGoOutWithTheSaveData) {
   std::mt19937 random;

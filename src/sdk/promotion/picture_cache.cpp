@@ -24,6 +24,9 @@ namespace Z_SDK::PictureCache {
 namespace {
 
 constexpr Seconds kTimeOut = 30s;
+/// Room for a picture of the most pixels allowed, even stored without compression, in its download and its
+/// cached file alike.
+constexpr std::int64_t kMaxPictureBytes = std::int64_t{32} << 20;
 
 /// Two running hashes take the UTF-16 code units in turn.
 std::int32_t HashOf(const std::string& url) {
@@ -72,15 +75,25 @@ std::string Refusal(const std::string& bytes, std::int64_t maxPixels) {
   return "it does not decode";
 }
 
+/// The cached file's bytes; none for one too large to be a picture that is allowed, or unreadable.
+std::optional<std::string> ReadCached(const std::filesystem::path& file) {
+  try {
+    return engine::ReadFileUpTo(file, kMaxPictureBytes);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 Outcome Decode(const Job& job) {
   Outcome outcome;
-  const std::string bytes =
-      job.downloaded ? *job.downloaded : FileUtil::ReadFileByPathToByte(job.file).value_or("");
-  outcome.picture = DecodePicture(bytes, job.maxPixels);
+  const std::optional<std::string> bytes = job.downloaded ? job.downloaded : ReadCached(job.file);
+  if (bytes) outcome.picture = DecodePicture(*bytes, job.maxPixels);
   if (outcome.picture.rgba.empty()) {
     outcome.refused = true;
-    LogWarning(
-        fmt::format("The promotion's picture {} was refused: {}", job.url, Refusal(bytes, job.maxPixels)));
+    const std::string reason = bytes
+                                   ? Refusal(*bytes, job.maxPixels)
+                                   : fmt::format("its file cannot be read within {} bytes", kMaxPictureBytes);
+    LogWarning(fmt::format("The promotion's picture {} was refused: {}", job.url, reason));
   } else if (job.downloaded && !Workers::IsStopping()) {
     const std::string png = EncodePng(outcome.picture);
     // Two fetches of one address can overlap, and must not write its draft at once.
@@ -96,7 +109,8 @@ Routine Obtain(const Object&, std::string url, std::function<void(Pixels)> show)
   if (RunLocal<Refused>().contains(url)) co_return;
   Job job{url, FileOf(url), SelfPromotion::Load().maxPicturePixels};
   if (!std::filesystem::exists(job.file)) {
-    WebRequest request(HttpRequest{.url = url, .timeOut = kTimeOut});
+    WebRequest request(HttpRequest{
+        .url = url, .timeOut = kTimeOut, .maxAnswerBytes = kMaxPictureBytes, .service = "promotion picture"});
     while (!request.IsDone()) co_await NextFrame();
     if (!request.response().ok()) {
       LogError(request.response().error);

@@ -124,6 +124,7 @@ TEST_F(SelfPromotionTest, APictureThatDeclaresTooManyPixelsIsRefusedUnreadAndThe
       {"/huge.gif", std::string("GIF89a\xDC\xFF\xDC\xFF", 10) + std::string(20, '\0')},
       {"/cached.png", Declaring(png, 16384, 16384), true},
       {"/cached.jpg", Declaring(jpeg, 20000, 20000), true},
+      {"/cached-padded.png", png + std::string(std::size_t{33} << 20, '\0'), true},
   };
   const TestServer pictures([&](const ServedRequest& request) {
     const auto served = std::ranges::find(cases, request.path, &Case::path);
@@ -148,6 +149,7 @@ TEST_F(SelfPromotionTest, APictureThatDeclaresTooManyPixelsIsRefusedUnreadAndThe
   }
   EXPECT_EQ(TimesLogged("was refused: it declares 65500x65500 pixels, more than the 4194304 allowed"), 2);
   EXPECT_EQ(TimesLogged("was refused: it is no PNG or JPEG picture"), 1);
+  EXPECT_EQ(TimesLogged("was refused: its file cannot be read within 33554432 bytes"), 1);
   EXPECT_THAT(pictures.requests(), SizeIs(5)) << "a refused picture is not asked for again";
 }
 

@@ -180,8 +180,8 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
       "config " + engine::Json::parse(server.Settings(kDebugBuild)).dump() + "\n" + kServicesPage;
   const fs::path work = data / ".replacement", journal = work / "journal";
   // A small save makes a short journal.
-  const Save old = Version('B', 'B', 3);
-  Write(Version('A', 'A', 3));
+  const Save old = Version('B', 'B', 3), restored = Version('A', 'A', 3);
+  Write(restored);
   PlayUntil(services + fmt::format(kMakeBackup, "small"), [&] { return exists(data / "backups/small.zip"); });
   Write(old);
   const fs::path saved = temp / "saved", midMove = temp / "mid-move";
@@ -209,12 +209,15 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
   ASSERT_TRUE(exists(midMove)) << "no kill came while files were moved";
   const std::string real = engine::ReadWholeFile(midMove / ".replacement/journal");
 
+  /// What a start must leave: the old save, or the game stopped with every file as it was, or either; or,
+  /// once all may have been moved, the restored save as well.
+  enum class Outcome { kOld, kStop, kOldOrStop, kWhole };
   struct Case {
     std::string name;
     fs::path from;
     /// Spoils the data folder; `around` holds it at up/dir/data.
     std::function<void(const fs::path& data, const fs::path& around)> spoil;
-    bool stops = false;
+    Outcome outcome = Outcome::kOld;
   };
   const auto writing = [](std::string bytes) {
     return [bytes](const fs::path& data, const fs::path&) {
@@ -240,13 +243,13 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
          rename(data / ".replacement", around / "up/elsewhere");
          create_directory_symlink(around / "up/elsewhere", data / ".replacement");
        },
-       true},
+       Outcome::kStop},
       {"its old files gone and a file in their place", midMove,
        [](const fs::path& data, const fs::path&) {
          remove_all(data / ".replacement/old");
          engine::WriteFileAtomically(data / ".replacement/old", "old");
        },
-       true},
+       Outcome::kStop},
   };
   for (std::size_t length = 0; length < real.size(); ++length)
     cases.push_back(
@@ -285,6 +288,51 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
     }
   }
 
+  // A link in place of an entry of either tree of the work folder, or of a folder of the save, at any depth:
+  // to what was there, now outside, or to nothing. Each with the journal whole, whole and all moved, cut,
+  // garbled, or gone.
+  const std::vector<std::pair<std::string, bool>> links{
+      {".replacement/old/zelvik", false},
+      {".replacement/old/zelvik/data", false},
+      {".replacement/old/zelvik/mark", false},
+      {".replacement/old/Mark", true},
+      {".replacement/new/zelvik", false},
+      {".replacement/new/zelvik/data/marks/0", false},
+      {".replacement/new/zelvik/data/marks/1", true},
+      {".replacement/new/Mark", false},
+      {"zelvik", false},
+      {"zelvik/data", false},
+  };
+  const std::string allMoved = "a whole journal and the mark that all is moved";
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> journals{
+      {"a whole journal", [](const fs::path&) {}},
+      {allMoved, [](const fs::path& work) { engine::WriteFileAtomically(work / "done", ""); }},
+      {"a cut journal",
+       [&](const fs::path& work) {
+         engine::WriteFileAtomically(work / "journal", real.substr(0, real.size() / 2));
+       }},
+      {"a garbled journal",
+       [&](const fs::path& work) { engine::WriteFileAtomically(work / "journal", vandal.Garbled(real)); }},
+      {"no journal", [](const fs::path& work) { remove(work / "journal"); }},
+  };
+  for (const auto& [place, dangling] : links) {
+    for (const auto& [journalName, damage] : journals) {
+      cases.push_back({fmt::format("{} a link to {}, with {}", place, dangling ? "nothing" : "what was there",
+                                   journalName),
+                       midMove,
+                       [place, dangling, damage](const fs::path& data, const fs::path& around) {
+                         const fs::path target = around / (dangling ? "up/gone" : "up/moved");
+                         if (!dangling) rename(data / place, target);
+                         remove_all(data / place);
+                         create_symlink(target, data / place);
+                         damage(data / ".replacement");
+                       },
+                       !place.starts_with(".replacement") ? Outcome::kOld
+                       : journalName == allMoved          ? Outcome::kWhole
+                                                          : Outcome::kOldOrStop});
+    }
+  }
+
   // Each start beside files that it must leave alone: beside the data folder, above it, and far away.
   const auto begin = [&](const Case& test, std::size_t number) {
     const fs::path around = temp / "cases" / std::to_string(number), folder = around / "up/dir/data";
@@ -309,13 +357,19 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
       longest = std::max<duration<double>>(longest, steady_clock::now() - started);
       EXPECT_EQ(Snapshot(around, folder), outer) << "something outside the data folder changed";
       const std::string said = program->Output() + program->Errors();
-      if (test.stops) {
+      const bool stopped = test.outcome == Outcome::kStop || (test.outcome != Outcome::kOld && status);
+      if (stopped) {
         EXPECT_NE(status, 0) << said;
         EXPECT_THAT(said, HasSubstr("Cannot put back the old save in " + folder.string())) << said;
         EXPECT_EQ(Snapshot(folder), inner) << "the old files are not kept as they were";
       } else {
         EXPECT_EQ(status, 0) << said;
-        EXPECT_EQ(Read(folder), old) << said;
+        if (test.outcome == Outcome::kWhole) {
+          EXPECT_THAT(Read(folder), AnyOf(old, restored)) << said;
+        } else {
+          EXPECT_EQ(Read(folder), old) << said;
+        }
+        EXPECT_THAT(Snapshot(folder), Each(Pair(_, Not(StartsWith("link"))))) << "a link in the save";
         EXPECT_FALSE(exists(symlink_status(folder / ".replacement"))) << said;
       }
     }

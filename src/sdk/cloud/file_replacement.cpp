@@ -69,6 +69,41 @@ bool IsReachedDirectly(const fs::path& base, const std::string& place) {
   return true;
 }
 
+/// `base / place`, checked at the moment it is to be moved, made or linked: a link on the way or at the
+/// place itself is damage, for nothing is done through a link, and none is taken into or out of the work
+/// folder.
+fs::path Direct(const fs::path& base, const std::string& place) {
+  fs::path folder = base;
+  for (const fs::path& part : fs::path(place).parent_path()) {
+    if (is_symlink(symlink_status(folder /= part))) throw std::runtime_error(folder.string() + " is a link");
+  }
+  const fs::path path = base / place;
+  if (is_symlink(symlink_status(path))) throw std::runtime_error(path.string() + " is a link");
+  return path;
+}
+
+/// A replacement puts no link in the work folder, so one there is damage that no start can undo: the old
+/// state is not all there to put back, or the new files can no longer be told from the old ones by what
+/// they are. None is followed.
+void CheckHoldsNoLink(const fs::path& tree) {
+  if (!IsRealFolder(tree)) return;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tree)) {
+    if (entry.is_symlink()) throw std::runtime_error(entry.path().string() + " is a link");
+  }
+}
+
+/// Whether every file and folder that a plan puts in place is there as itself, reached without a link.
+template <class Plan>
+bool IsInPlace(const fs::path& root, const Plan& plan) {
+  return std::ranges::all_of(plan.made,
+                             [&](const std::string& place) {
+                               return IsReachedDirectly(root, place) && IsRealFolder(root / place);
+                             }) &&
+         std::ranges::all_of(plan.news, [&](const auto& news) {
+           return IsReachedDirectly(root, news.first) && is_regular_file(symlink_status(root / news.first));
+         });
+}
+
 /// The same file under both names, without following links.
 bool IsSameFile(const fs::path& one, const fs::path& other) {
   struct stat first {};
@@ -198,6 +233,7 @@ Plan PlanOfStaged(const fs::path& root) {
 void PutBack(const fs::path& from, const fs::path& to) {
   const std::set<fs::path> entries{fs::directory_iterator(from), fs::directory_iterator()};
   for (const fs::path& entry : entries) {
+    if (is_symlink(symlink_status(entry))) throw std::runtime_error(entry.string() + " is a link");
     const fs::path place = to / entry.filename();
     const fs::file_status there = symlink_status(place);
     if (is_directory(symlink_status(entry)) && is_directory(there)) {
@@ -230,12 +266,14 @@ void Finish(const fs::path& root) {
 template <class Plan>
 void Undo(const fs::path& root, const Plan& plan, bool whole) {
   for (const auto& [place, source] : std::views::reverse(plan.news)) {
+    const fs::path staged = Direct(NewTree(root), place);
+    // A link in the save is not followed; the old entry that it stands in for replaces it below.
     if (!IsReachedDirectly(root, place) || !IsReachedDirectly(NewTree(root), place)) continue;
-    if (IsSameFile(New(root, place), root / place)) {
+    if (IsSameFile(staged, root / place)) {
       fs::remove(root / place);
-    } else if (whole && !IsThere(New(root, place)) && IsThere(root / place)) {
-      create_directories(New(root, place).parent_path());
-      rename(root / place, New(root, place));
+    } else if (whole && !IsThere(staged) && is_regular_file(symlink_status(root / place))) {
+      create_directories(staged.parent_path());
+      rename(root / place, staged);
     }
   }
   for (const std::string& place : std::views::reverse(plan.made)) {
@@ -245,12 +283,12 @@ void Undo(const fs::path& root, const Plan& plan, bool whole) {
   }
   // An entry that the whole journal names takes its place whole; the rest of the old tree is merged.
   for (const std::string& place : std::views::reverse(plan.old)) {
-    if (!IsThere(Old(root, place)) || !IsReachedDirectly(root, place) ||
-        !IsReachedDirectly(OldTree(root), place))
+    const fs::path old = Direct(OldTree(root), place);
+    if (!IsThere(old) || !IsReachedDirectly(root, place) || !IsReachedDirectly(OldTree(root), place))
       continue;
-    if (IsThere(root / place)) fs::remove_all(root / place);
+    if (IsThere(root / place)) fs::remove_all(root / place);  // a link goes, not what it leads to
     create_directories((root / place).parent_path());
-    rename(Old(root, place), root / place);
+    rename(old, root / place);
   }
   fs::remove_all(Old(root, FileReplacement::kWorkFolder));  // never ours to put back
   if (IsThere(OldTree(root))) PutBack(OldTree(root), root);
@@ -329,11 +367,12 @@ std::vector<fs::path> FileReplacement::Commit() {
   try {
     for (const auto& [place, source] : plan_.news) {
       create_directories(New(root_, place).parent_path());
+      const fs::path staged = Direct(NewTree(root_), place);
       // The new files are most often about to be thrown away where they are, and are durable already.
       std::error_code elsewhere;
-      create_hard_link(source, New(root_, place), elsewhere);
-      if (elsewhere) copy_file(source, New(root_, place));
-      Sync(New(root_, place));
+      create_hard_link(source, staged, elsewhere);
+      if (elsewhere) copy_file(source, staged);
+      Sync(staged);
     }
     for (const fs::path& tree : {OldTree(root_), NewTree(root_)}) create_directories(tree);
     SyncFolders(root_, plan_);
@@ -345,16 +384,19 @@ std::vector<fs::path> FileReplacement::Commit() {
   }
 
   try {
+    // What is in the save now, not what it held when the plan was made, decides: a link there is refused.
     for (const std::string& place : plan_.old) {
+      const fs::path entry = Direct(root_, place);
       create_directories(Old(root_, place).parent_path());
-      rename(root_ / place, Old(root_, place));
+      rename(entry, Direct(OldTree(root_), place));
     }
-    for (const std::string& place : plan_.made) create_directory(root_ / place);
+    for (const std::string& place : plan_.made) create_directory(Direct(root_, place));
     for (const auto& [place, source] : plan_.news) {
+      const fs::path staged = Direct(NewTree(root_), place), target = Direct(root_, place);
       // Moved where the file system has no links; only the journal then tells that the file is new.
       std::error_code unlinked;
-      create_hard_link(New(root_, place), root_ / place, unlinked);
-      if (unlinked) rename(New(root_, place), root_ / place);
+      create_hard_link(staged, target, unlinked);
+      if (unlinked) rename(staged, target);
     }
     SyncFolders(root_, plan_);
     WriteDurably(DoneMark(root_), "");
@@ -378,12 +420,19 @@ void FileReplacement::Recover(const fs::path& root) {
   }
   const std::string below = " replacement of files below " + root.string();
   const std::optional<Plan> plan = ReadJournal<Plan>(root);
-  // Finished forward only once all is moved, and when the journal is whole or the finishing had begun.
-  if (IsThere(DoneMark(root)) && (plan || !IsThere(NewTree(root)))) {
+  // Finished forward only once all is moved, and when the finishing had begun or the journal is whole and
+  // all it put in place is there as itself. Until the finishing begins the old state can still come back.
+  if (IsThere(DoneMark(root)) && (!IsThere(NewTree(root)) || (plan && IsInPlace(root, *plan)))) {
     Finish(root);
     LogInfo("An interrupted" + below + " was finished");
     return;
   }
+  if (plan && IsThere(DoneMark(root)))
+    LogWarning("Not all that an interrupted" + below + " put in place is there");
+  // Before anything changes, so that a start that cannot put the old state back leaves every file as it was.
+  // Finishing only drops the work folder, which follows no link.
+  CheckHoldsNoLink(OldTree(root));
+  CheckHoldsNoLink(NewTree(root));
   // Whatever the journal says or does not say, what lies aside is the old state.
   if (!plan && IsThere(Journal(root))) LogWarning("The journal of an interrupted" + below + " is damaged");
   Undo(root, plan ? *plan : PlanOfStaged<Plan>(root), plan.has_value());

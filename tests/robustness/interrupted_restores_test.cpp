@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 
@@ -330,6 +332,28 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
                        !place.starts_with(".replacement") ? Outcome::kOld
                        : journalName == allMoved          ? Outcome::kWhole
                                                           : Outcome::kOldOrStop});
+    }
+  }
+
+  // A pipe or a device in place of an old file, or of a folder of the new tree, until all was moved: no start
+  // may put it in the save, where it would stall or flood what reads it, nor move anything before it stops.
+  std::vector<std::pair<std::string, std::string>> others{
+      {".replacement/old/Mark", "mkfifo '{}'"},
+      {".replacement/new/zelvik", "mkfifo '{}'"},
+  };
+  if (geteuid() == 0)
+    others.emplace_back(".replacement/old/zelvik/mark", "mknod '{}' c 1 5");  // endless zeros
+  for (const auto& [place, make] : others) {
+    for (const auto& [journalName, damage] : journals) {
+      if (journalName == allMoved) continue;
+      cases.push_back(
+          {fmt::format("{} made by {}, with {}", place, make.substr(0, make.find(' ')), journalName), midMove,
+           [place, make, damage](const fs::path& data, const fs::path&) {
+             remove_all(data / place);
+             Shell(fmt::format(fmt::runtime(make), (data / place).string()));
+             damage(data / ".replacement");
+           },
+           Outcome::kStop});
     }
   }
 

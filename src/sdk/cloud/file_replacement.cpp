@@ -82,13 +82,17 @@ fs::path Direct(const fs::path& base, const std::string& place) {
   return path;
 }
 
-/// A replacement puts no link in the work folder, so one there is damage that no start can undo: the old
-/// state is not all there to put back, or the new files can no longer be told from the old ones by what
-/// they are. None is followed.
-void CheckHoldsNoLink(const fs::path& tree) {
+/// A replacement puts nothing but files and folders in the work folder, so anything else there is damage
+/// that no start can undo: the old state is not all there to put back, or the new files can no longer be
+/// told from the old ones by what they are. A pipe or a device put back would stall or flood whatever reads
+/// the save. Nothing is followed or opened.
+void CheckHoldsOnlyFilesAndFolders(const fs::path& tree) {
   if (!IsRealFolder(tree)) return;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tree)) {
-    if (entry.is_symlink()) throw std::runtime_error(entry.path().string() + " is a link");
+    const fs::file_status status = entry.symlink_status();
+    if (is_symlink(status)) throw std::runtime_error(entry.path().string() + " is a link");
+    if (!is_regular_file(status) && !is_directory(status))
+      throw std::runtime_error(entry.path().string() + " is neither a file nor a folder");
   }
 }
 
@@ -431,8 +435,8 @@ void FileReplacement::Recover(const fs::path& root) {
     LogWarning("Not all that an interrupted" + below + " put in place is there");
   // Before anything changes, so that a start that cannot put the old state back leaves every file as it was.
   // Finishing only drops the work folder, which follows no link.
-  CheckHoldsNoLink(OldTree(root));
-  CheckHoldsNoLink(NewTree(root));
+  CheckHoldsOnlyFilesAndFolders(OldTree(root));
+  CheckHoldsOnlyFilesAndFolders(NewTree(root));
   // Whatever the journal says or does not say, what lies aside is the old state.
   if (!plan && IsThere(Journal(root))) LogWarning("The journal of an interrupted" + below + " is damaged");
   Undo(root, plan ? *plan : PlanOfStaged<Plan>(root), plan.has_value());

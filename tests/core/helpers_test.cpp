@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include "core/collections/collection_helpers.h"
@@ -40,6 +41,12 @@ TEST(ConversionsTest, FormatsAndSplits) {
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
   EXPECT_THAT(Split_Regex("1a22b333", "[0-9]+"), ElementsAre("", "a", "b", ""));
+  // As the standard's view splits.
+  for (const std::string_view text : {"", "/", "a", "a//b", "/a/", "a.b/c"}) {
+    std::vector<std::string_view> viewed;
+    for (const auto piece : text | std::views::split('/')) viewed.emplace_back(piece.begin(), piece.end());
+    EXPECT_EQ(SplitAt(text, '/'), viewed) << text;
+  }
 }
 
 TEST(ConversionsTest, TellsUtf8FromOtherBytes) {

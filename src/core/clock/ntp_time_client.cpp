@@ -1,5 +1,6 @@
 #include "core/clock/ntp_time_client.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <condition_variable>
@@ -23,13 +24,20 @@ constexpr std::size_t kTransmitSeconds = 40, kTransmitFraction = 44;
 constexpr std::chrono::seconds kFrom1900To1970{2'208'988'800};
 constexpr auto kReceiveTimeOut = 4000ms, kSameAddressPause = 1000ms, kNextAddressPause = 100ms;
 
-std::int64_t BigEndianAt(const Packet& packet, std::size_t offset) {
+std::int64_t BigEndianAt(std::span<const std::uint8_t> packet, std::size_t offset) {
   std::uint32_t word = 0;
   std::memcpy(&word, &packet[offset], sizeof word);
   return std::endian::native == std::endian::big ? word : RequestNtp::swapEndian(word);
 }
 
 }  // namespace
+
+std::int64_t TransmitTime(std::span<const std::uint8_t> answer) {
+  if (answer.size() < Packet().size()) throw std::runtime_error("the answer is too short");
+  const std::chrono::milliseconds since1900(BigEndianAt(answer, kTransmitSeconds) * 1000 +
+                                            (BigEndianAt(answer, kTransmitFraction) * 1000 >> 32));
+  return round<std::chrono::seconds>(since1900 - kFrom1900To1970).count();
+}
 
 void GetTimeAsync() {
   const TimeSettings& settings = TimeSettings::Get();
@@ -72,12 +80,8 @@ void RequestNtp::GetNetworkTime() {
 
 std::int64_t RequestNtp::Exchange() const {
   Packet packet{kClientRequest};
-  if (ExchangeDatagram(addresses[ipIndex], port_, packet, kReceiveTimeOut, stop_) < packet.size()) {
-    throw std::runtime_error("the answer is too short");
-  }
-  const std::chrono::milliseconds since1900(BigEndianAt(packet, kTransmitSeconds) * 1000 +
-                                            (BigEndianAt(packet, kTransmitFraction) * 1000 >> 32));
-  return round<std::chrono::seconds>(since1900 - kFrom1900To1970).count();
+  const std::size_t received = ExchangeDatagram(addresses[ipIndex], port_, packet, kReceiveTimeOut, stop_);
+  return TransmitTime(std::span(packet).first(std::min(received, packet.size())));
 }
 
 bool RequestNtp::IsWanted() const { return !stop_.stop_requested() && !GetServerTime::IsGetServerTime(); }

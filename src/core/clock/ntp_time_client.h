@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@ namespace Z_SDK::ServerNTPTimeClient {
 
 /// Asks the servers that suit the device's language, in random order.
 void GetTimeAsync();
+
+/// The Unix seconds of a server's answer, from its transmit time; throws for an answer too short to hold it.
+std::int64_t TransmitTime(std::span<const std::uint8_t> answer);
 
 /// One server's attempts. They go on until it answers, the time is known or `stop` is set.
 class RequestNtp {

@@ -14,6 +14,9 @@ namespace Zelvik {
 /// Of the ASCII letters.
 std::string ToLower(std::string text);
 std::string_view Trim(std::string_view text);
+/// The pieces between the separators, empty ones too; none of an empty text. What `std::views::split` gives,
+/// which clang 14 cannot build with libstdc++ 12.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 /// A decimal int and nothing else: no white space, no plus sign.
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text);

@@ -60,27 +60,6 @@ void ReportFailure(const std::string& message, const std::string& errorCode = {}
   if (!message.empty()) CosAnalytics::CosExc("CosPostToken", message);
 }
 
-bool TakeKey(const HttpRet& answer, CosArgs& args) {
-  if (!answer.isOk()) {
-    Log::w("CosToken", "tmpkey fail");
-    ReportFailure(answer.msg());
-    return false;
-  }
-  const std::optional<CosArgs> reply = JsonUtil::FromJson<CosArgs>(answer.text());
-  if (!reply || reply->err_code > 0) {
-    ReportFailure(answer.msg(), reply ? std::to_string(reply->err_code) : "");
-    return false;
-  }
-  args.secretid = reply->secretid;
-  args.secretkey = reply->secretkey;
-  args.token = reply->token;
-  args.start_time = reply->start_time;
-  args.expire_time = reply->expire_time;
-  args.otherStr = answer.text();
-  LogMsg("换取临时密钥成功!");
-  return true;
-}
-
 }  // namespace
 
 void GetToken(const CosArgs& args, const std::string& cosBytesType, Callback onAction) {
@@ -112,6 +91,27 @@ void PostMsg(int serverTime, CosArgs args, const std::string& cosBytesType, Call
       HttpTools::Post(url, body, std::move(onAnswer), {}, kAttempts, kTimeOutSeconds);
   request->waitsInRealTime = true;
   request->service = "cloud key service";
+}
+
+bool TakeKey(const HttpRet& answer, CosArgs& args) {
+  if (!answer.isOk()) {
+    Log::w("CosToken", "tmpkey fail");
+    ReportFailure(answer.msg());
+    return false;
+  }
+  const std::optional<CosArgs> reply = JsonUtil::FromJson<CosArgs>(answer.text());
+  if (!reply || reply->err_code > 0) {
+    ReportFailure(answer.msg(), reply ? std::to_string(reply->err_code) : "");
+    return false;
+  }
+  args.secretid = reply->secretid;
+  args.secretkey = reply->secretkey;
+  args.token = reply->token;
+  args.start_time = reply->start_time;
+  args.expire_time = reply->expire_time;
+  args.otherStr = answer.text();
+  LogMsg("换取临时密钥成功!");
+  return true;
 }
 
 void LogMsg(std::string_view msg) { LogInfo(msg); }

@@ -15,6 +15,7 @@
 
 #include "core/crypto/digest.h"
 #include "core/namespaces.h"
+#include "core/text/conversions.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 
@@ -42,6 +43,18 @@ constexpr std::size_t kDigestLength = 64;
 constexpr std::uintmax_t kLongestJournal = 64 << 20;
 constexpr std::size_t kLongestName = 255;
 
+/// The elements of a container, last first: `std::views::reverse`, which clang 14 cannot build.
+template <class Container>
+struct Backwards {
+  const Container& elements;
+  auto begin() const { return elements.rbegin(); }
+  auto end() const { return elements.rend(); }
+};
+template <class Container>
+Backwards<Container> Reversed(const Container& elements) {
+  return {elements};
+}
+
 bool IsThere(const fs::path& path) { return exists(symlink_status(path)); }
 bool IsRealFolder(const fs::path& path) { return is_directory(symlink_status(path)); }
 
@@ -49,8 +62,7 @@ bool IsRealFolder(const fs::path& path) { return is_directory(symlink_status(pat
 bool IsPlace(std::string_view place) {
   if (place.empty()) return false;
   bool first = true;
-  for (const auto part : place | std::views::split('/')) {
-    const std::string_view name(part.begin(), part.end());
+  for (const std::string_view name : SplitAt(place, '/')) {
     if (name.empty() || name == "." || name == ".." || name.size() > kLongestName) return false;
     if (std::exchange(first, false) && name == FileReplacement::kWorkFolder) return false;
   }
@@ -185,8 +197,7 @@ std::optional<Plan> Decode(std::string_view journal) {
   records.remove_suffix(records.empty() ? 0 : 1);
 
   Plan plan;
-  for (const auto record : records | std::views::split('\0')) {
-    const std::string_view text(record.begin(), record.end());
+  for (const std::string_view text : SplitAt(records, '\0')) {
     const std::size_t tab = text.find('\t');
     if (tab == std::string_view::npos || !IsPlace(text.substr(tab + 1))) return std::nullopt;
     const std::string place(text.substr(tab + 1));
@@ -269,7 +280,7 @@ void Finish(const fs::path& root) {
 /// Without it, a new file is one that is the same file as one staged.
 template <class Plan>
 void Undo(const fs::path& root, const Plan& plan, bool whole) {
-  for (const auto& [place, source] : std::views::reverse(plan.news)) {
+  for (const auto& [place, source] : Reversed(plan.news)) {
     const fs::path staged = Direct(NewTree(root), place);
     // A link in the save is not followed; the old entry that it stands in for replaces it below.
     if (!IsReachedDirectly(root, place) || !IsReachedDirectly(NewTree(root), place)) continue;
@@ -280,13 +291,13 @@ void Undo(const fs::path& root, const Plan& plan, bool whole) {
       rename(root / place, staged);
     }
   }
-  for (const std::string& place : std::views::reverse(plan.made)) {
+  for (const std::string& place : Reversed(plan.made)) {
     if (!IsReachedDirectly(root, place) || !IsRealFolder(root / place)) continue;
     std::error_code holdsMore;
     remove(root / place, holdsMore);
   }
   // An entry that the whole journal names takes its place whole; the rest of the old tree is merged.
-  for (const std::string& place : std::views::reverse(plan.old)) {
+  for (const std::string& place : Reversed(plan.old)) {
     const fs::path old = Direct(OldTree(root), place);
     if (!IsThere(old) || !IsReachedDirectly(root, place) || !IsReachedDirectly(OldTree(root), place))
       continue;

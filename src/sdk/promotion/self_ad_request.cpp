@@ -28,14 +28,9 @@ Routine ReadRemoteConfig(const Object&) {
 }
 
 void OnServiceAnswer(const HttpRet& reply) {
-  Json answer = ParseJsonOrNull(reply.text());
-  if (!reply.isOk() || !answer.is_object()) return;
-  const auto member = [&](const char* name) {
-    return answer[name].is_string() ? answer[name].get<std::string>() : "";
-  };
-  if (AimsAtThisApp(member("packageName"))) {
-    Pop_SelfAD::OpenSelfAD(member("AppName"), member("ImageUrl"), member("DownUrl"));
-  }
+  if (!reply.isOk()) return;
+  if (const auto offer = OfferIn(reply.text()))
+    Pop_SelfAD::OpenSelfAD(offer->AppName, offer->ImageUrl, offer->DownUrl);
 }
 
 }  // namespace
@@ -46,6 +41,16 @@ void FirebaseRequest() { ReadRemoteConfig(Zelvik::DelayCallAction::Instance()); 
 
 void UrlRequest() {
   if (!Authentication_Flow::IsEn()) AskService();
+}
+
+std::optional<Promotion> OfferIn(const std::string& answer) {
+  Json tree = ParseJsonOrNull(answer);
+  if (!tree.is_object()) return std::nullopt;
+  const auto member = [&](const char* name) {
+    return tree[name].is_string() ? tree[name].get<std::string>() : "";
+  };
+  if (!AimsAtThisApp(member("packageName"))) return std::nullopt;
+  return Promotion{member("AppName"), member("ImageUrl"), member("DownUrl")};
 }
 
 void AskService() {

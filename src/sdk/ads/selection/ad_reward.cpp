@@ -41,7 +41,8 @@ void ShowRewardAd(const LookCount& lookCount, ADTYPE adtype, const AdMap& m_AdDi
 void AddAdTypeToListAndShow(const LookCount& lookCount, const AdMap& m_AdDic, std::vector<ADTYPE> typeList) {
   AddAdTypeToList(m_AdDic, typeList);
   if (lookCount.count > 1) {
-    std::ranges::stable_partition(typeList, [&](ADTYPE adtype) { return adtype != lookCount.type; });
+    std::stable_partition(typeList.begin(), typeList.end(),
+                          [&](ADTYPE adtype) { return adtype != lookCount.type; });
   }
   for (const ADTYPE adtype : typeList) {
     if (RewardVideoShow(adtype, m_AdDic)) return;

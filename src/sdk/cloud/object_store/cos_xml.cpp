@@ -68,18 +68,23 @@ CosXml::Outcome Conclude(const HttpResponse& response, Download* download) {
   if (download && !download->failure().empty()) {
     return CosClientException{CosClientException::IoError, download->failure()};
   }
-  if (response.result == HttpResult::ProtocolError) return ServerError(response);
-  if (!response.ok()) return CosClientException{CosClientException::NetworkError, response.error};
-  const CosResult result{response.status, fmt::format("HTTP status {}", response.status)};
+  CosXml::Outcome outcome = CosXml::Conclude(response);
+  const auto* result = std::get_if<CosResult>(&outcome);
   try {
-    if (result.IsSuccessful() && download) download->Commit();
+    if (result && result->IsSuccessful() && download) download->Commit();
   } catch (const std::exception& error) {
     return CosClientException{CosClientException::IoError, error.what()};
   }
-  return result;
+  return outcome;
 }
 
 }  // namespace
+
+CosXml::Outcome CosXml::Conclude(const HttpResponse& response) {
+  if (response.result == HttpResult::ProtocolError) return ServerError(response);
+  if (!response.ok()) return CosClientException{CosClientException::NetworkError, response.error};
+  return CosResult{response.status, fmt::format("HTTP status {}", response.status)};
+}
 
 struct CosXml::Request {
   std::string bucket, key;

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "core/namespaces.h"
+#include "engine/net/http_message.h"
 #include "sdk/cloud/object_store/credentials.h"
 
 namespace Z_SDK {
@@ -61,6 +63,10 @@ class CosXml {
 
   /// The object's public address.
   std::string ObjectUrl(const std::string& bucket, const std::string& key) const;
+
+  /// What an answer means, with the XML of an error status read. A download's body has gone to its file as it
+  /// came.
+  static Outcome Conclude(const HttpResponse& response);
 
  private:
   struct Request;

@@ -56,10 +56,15 @@ void HolidayAndNotRestDay::Get(std::int64_t now, Callback onCalendar) {
   if (const auto cached = CachedOnTheDayOf(now)) return onCalendar(cached);
   const std::string url = "https://" + IdentityService::Load().calendarHost + "/api/getHolidayDate.php";
   CreatePersistent<WWWRequest>("RequestRestTime").IRequest(url, [now, onCalendar](const std::string& text) {
-    const auto calendar = Read<HolidayAndNotRestDay>(text);
-    if (calendar) Preferences::SetString(kCacheKey, ToJson(LocalHolidayAndNotRestDay{now, text}));
-    onCalendar(calendar);
+    onCalendar(TakeAnswer(now, text));
   });
+}
+
+std::optional<HolidayAndNotRestDay> HolidayAndNotRestDay::TakeAnswer(std::int64_t now,
+                                                                     const std::string& answer) {
+  const auto calendar = Read<HolidayAndNotRestDay>(answer);
+  if (calendar) Preferences::SetString(kCacheKey, ToJson(LocalHolidayAndNotRestDay{now, answer}));
+  return calendar;
 }
 
 bool HolidayAndNotRestDay::IsPlayDay(const DateTime& dt) const {

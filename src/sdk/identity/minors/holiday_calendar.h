@@ -23,6 +23,8 @@ struct HolidayAndNotRestDay {
   /// At once if it was fetched on the local day of `now` (Unix seconds), else after a request. A failure
   /// gives nothing, and is not remembered.
   static void Get(std::int64_t now, Callback onCalendar);
+  /// Reads the service's answer, got at `now`, and keeps it for the rest of that day when it is a calendar.
+  static std::optional<HolidayAndNotRestDay> TakeAnswer(std::int64_t now, const std::string& answer);
 
   /// A holiday; or a Friday, Saturday or Sunday that is no make-up working day.
   bool IsPlayDay(const DateTime& dt) const;

@@ -41,7 +41,18 @@ const DataItem* SelectEntry(const RootName& settings, GameTag netCfg) {
   return tag <= std::ssize(titles) ? settings.GetByName(titles[tag - 1]) : nullptr;
 }
 
-void ApplySettings(const std::string& reply) {
+void FetchSettings(const std::string& url, int triesLeft) {
+  const auto onReply = [url, triesLeft](const HttpRet& reply) {
+    if (reply.isOk()) return AuthenticationAsset::ApplySettings(reply.text());
+    if (triesLeft > 1) return FetchSettings(url, triesLeft - 1);
+    DelayCallAction::Instance().DelayStart(kPauseSeconds, AuthenticationAsset::OnAfterSceneLoadRuntimeMethod);
+  };
+  HttpTools::Get(url, onReply, {}, 1, HttpBase::kDefaultTimeOut)->service = "identity settings";
+}
+
+}  // namespace
+
+void AuthenticationAsset::ApplySettings(const std::string& reply) {
   if (const auto settings = JsonUtil::FromJson<RootName>(reply)) {
     if (const DataItem* entry = SelectEntry(*settings, AuthenticationAsset::GetConfig()->netCfg)) {
       Authentication::InForce() = {entry->appID, entry->secretKey, entry->bizId};
@@ -50,17 +61,6 @@ void ApplySettings(const std::string& reply) {
   }
   Flow::isReqAuthenticationOk() = true;
 }
-
-void FetchSettings(const std::string& url, int triesLeft) {
-  const auto onReply = [url, triesLeft](const HttpRet& reply) {
-    if (reply.isOk()) return ApplySettings(reply.text());
-    if (triesLeft > 1) return FetchSettings(url, triesLeft - 1);
-    DelayCallAction::Instance().DelayStart(kPauseSeconds, AuthenticationAsset::OnAfterSceneLoadRuntimeMethod);
-  };
-  HttpTools::Get(url, onReply, {}, 1, HttpBase::kDefaultTimeOut)->service = "identity settings";
-}
-
-}  // namespace
 
 const DataItem* RootName::GetByName(std::string_view name) const {
   const auto entry = std::ranges::find(data, name, &DataItem::name);

@@ -22,6 +22,8 @@ struct AuthenticationAsset {
   static const AuthenticationAsset* GetConfig();
   /// The start-up hook: asks the publisher for the per-game settings until it answers or they are not needed.
   static void OnAfterSceneLoadRuntimeMethod();
+  /// Takes from the publisher's answer the per-game settings, if it holds them, and marks them as asked.
+  static void ApplySettings(const std::string& reply);
 };
 
 /// The reply with the per-game settings.

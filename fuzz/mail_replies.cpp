@@ -56,7 +56,7 @@ class Server {
         break;
       char command[4096];
       const bool last = line.size() < 4 || line[3] != '-';
-      if (last && Readable(client, 100) && recv(client, command, sizeof command, 0) <= 0) break;
+      if (last && Readable(client, 20) && recv(client, command, sizeof command, 0) <= 0) break;
     }
     close(client);
   }

@@ -64,7 +64,7 @@ class Download {
   std::string failure_;
 };
 
-CosXml::Outcome Conclude(const HttpResponse& response, Download* download) {
+CosXml::Outcome Concluded(const HttpResponse& response, Download* download) {
   if (download && !download->failure().empty()) {
     return CosClientException{CosClientException::IoError, download->failure()};
   }
@@ -147,7 +147,7 @@ void CosXml::Send(Request request, Callback done) const {
     const HttpResponse response = transport.Fetch(request.http, stop);
     if (stop.stop_requested()) return;
     if (isDebugLog) LogInfo(fmt::format("{} {}: {}", request.http.method, request.http.url, response.status));
-    done(Conclude(response, download.get()));
+    done(Concluded(response, download.get()));
   });
 }
 

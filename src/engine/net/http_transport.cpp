@@ -70,6 +70,9 @@ class Exchange : CurlHandle {
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_XFERINFOFUNCTION, &CheckUnseen);
+    Set(CURLOPT_XFERINFODATA, this);
+    Set(CURLOPT_NOPROGRESS, 0L);
     SetMethod();
     SetHeaders();
   }
@@ -102,6 +105,7 @@ class Exchange : CurlHandle {
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) noexcept {
     auto& exchange = *static_cast<Exchange*>(self);
     if (!exchange.Admit(count)) return 0;
+    exchange.handed_ += count;
     try {
       if (exchange.request_.onBody && exchange.Status() / 100 == 2) {
         exchange.refused_ = !exchange.request_.onBody({bytes, count});
@@ -118,8 +122,15 @@ class Exchange : CurlHandle {
   static std::size_t ReceiveHeader(char* line, std::size_t, std::size_t count, void* self) noexcept {
     auto& exchange = *static_cast<Exchange*>(self);
     if (!exchange.Admit(count)) return 0;
+    if (std::string_view(line, count).starts_with("HTTP/")) exchange.handed_ = 0;  // another answer begins
     const bool ends = std::string_view(line, count).find_first_not_of("\r\n") == std::string_view::npos;
     return ends && !exchange.HasRoomFor(exchange.DeclaredLength()) ? 0 : count;
+  }
+
+  /// The body of a redirect that is followed is read but never handed on, and counts all the same.
+  static int CheckUnseen(void* self, curl_off_t, curl_off_t read, curl_off_t, curl_off_t) noexcept {
+    auto& exchange = *static_cast<Exchange*>(self);
+    return exchange.HasRoomFor(read - exchange.handed_) ? 0 : 1;
   }
 
   /// Counts bytes against the bound, which every byte of the answer shares.
@@ -130,7 +141,7 @@ class Exchange : CurlHandle {
   }
 
   bool HasRoomFor(curl_off_t count) {
-    tooLarge_ = count > request_.maxAnswerBytes - received_;
+    if (count > request_.maxAnswerBytes - received_) tooLarge_ = true;
     return !tooLarge_;
   }
 
@@ -194,6 +205,7 @@ class Exchange : CurlHandle {
   const HttpRequest& request_;
   curl_off_t reported_ = 0;
   curl_off_t received_ = 0;
+  curl_off_t handed_ = 0;  ///< of the body of the answer being read
   bool tooLarge_ = false;
   bool refused_ = false;  ///< by `onBody`
   std::string body_;

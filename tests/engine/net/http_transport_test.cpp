@@ -110,6 +110,7 @@ TEST_F(HttpTransportTest, DropsAnAnswerTheMomentItPassesItsBound) {
       {"a declared 100 MB", Reply::Padded("{", std::int64_t{100} << 20, "}"), false},
       {"the bound, with the headers beside it", Reply::Padded("{", kBound, "}"), false},
       {"headers", {200, "{}", manyHeaders}, false},
+      {"the endless body of a redirect", {302, "<", {{"Location", "/"}}, Reply::kEndless}, false},
       {"an error status", {500, std::string(kBound, 'e')}, false},
       {"half the bound", Reply::Padded("{", kBound / 2, "}"), true},
   };
@@ -122,8 +123,8 @@ TEST_F(HttpTransportTest, DropsAnAnswerTheMomentItPassesItsBound) {
                                    [&](const std::string& logged) { return logged.ends_with(line); });
     };
     const auto before = logged();
-    const HttpResponse response =
-        Fetch({.url = server.Url(), .maxAnswerBytes = kBound, .service = "the test's service"});
+    const HttpResponse response = Fetch(
+        {.url = server.Url(), .timeOut = 20s, .maxAnswerBytes = kBound, .service = "the test's service"});
     EXPECT_EQ(response.ok(), kept);
     EXPECT_EQ(response.error == HttpErrorText::kTooLarge, !kept);
     EXPECT_EQ(response.body.size(), kept ? kBound / 2 : 0);

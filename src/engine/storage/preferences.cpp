@@ -1,5 +1,8 @@
 #include "engine/storage/preferences.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -31,10 +34,18 @@ void Save() {
 }
 
 template <class T>
-T Get(const std::string& key, bool (Json::*hasType)() const noexcept, const T& fallback) {
+T Get(const std::string& key, bool (*holds)(const Json&), const T& fallback) {
   const auto found = Values().find(key);
-  return found != Values().end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+  return found != Values().end() && holds(*found) ? found->get<T>() : fallback;
 }
+
+/// One beyond an int would read back wrapped, as another number.
+bool HoldsInt(const Json& value) {
+  if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+  return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+bool HoldsFloat(const Json& value) { return value.is_number_float(); }
+bool HoldsString(const Json& value) { return value.is_string(); }
 
 void Set(const std::string& key, const Json& value) {
   Json& stored = Values()[key];
@@ -45,11 +56,11 @@ void Set(const std::string& key, const Json& value) {
 
 }  // namespace
 
-int GetInt(const std::string& key, int fallback) { return Get(key, &Json::is_number_integer, fallback); }
-float GetFloat(const std::string& key, float fallback) { return Get(key, &Json::is_number_float, fallback); }
+int GetInt(const std::string& key, int fallback) { return Get(key, &HoldsInt, fallback); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, &HoldsFloat, fallback); }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
-  return Get(key, &Json::is_string, fallback);
+  return Get(key, &HoldsString, fallback);
 }
 
 bool HasKey(const std::string& key) { return Values().contains(key); }

@@ -4,7 +4,7 @@
 #include <string>
 
 /// Small values under string keys, in one file of the data folder. Every change is written at once.
-/// A value of another type reads as the fallback. Main thread only.
+/// A value of another type, or an integer that an int cannot hold, reads as the fallback. Main thread only.
 namespace engine::Preferences {
 
 int GetInt(const std::string& key, int fallback = 0);

@@ -43,6 +43,17 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesOverARestartInAFileOnlyTheOwnerRead
   EXPECT_EQ(fs::status(dataFolder).permissions(), fs::perms::owner_all);
 }
 
+TEST_F(StorageTest, AnIntegerThatAnIntCannotHoldReadsAsTheFallback) {
+  WriteFileAtomically(Preferences::File(), R"({"most": 2147483647, "least": -2147483648, "above": 2147483648,
+    "below": -2147483649, "wraps to 3": 4294967299, "largest": 18446744073709551615, "-0": -0})");
+  Restart();
+  const std::pair<const char*, int> cases[] = {
+      {"most", 2147483647}, {"least", -2147483648}, {"above", 7}, {"below", 7},
+      {"wraps to 3", 7},    {"largest", 7},         {"-0", 0},
+  };
+  for (const auto& [key, expected] : cases) EXPECT_EQ(Preferences::GetInt(key, 7), expected) << key;
+}
+
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNotOverwritten) {
   WriteFileAtomically(Preferences::File(), R"({"Gold": 3)");
   Restart();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/assets/resources.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "playtest/game.h"
@@ -111,9 +112,21 @@ bool Report(const Job& job) {
   return status == 0;
 }
 
+/// Each file's game reads the settings anew, also at a restart, but a pipe gives its bytes only once: they
+/// are kept in a file, one byte past the bound when there are more, so that every game judges the same.
+void KeepSettingsOfAPipe(AppFolders& folders, const fs::path& scratch) {
+  std::error_code unknown;
+  if (!fs::is_fifo(folders.settings, unknown)) return;
+  constexpr std::size_t kMost = Resources::kLargestSettingsFile;
+  const std::optional<std::string> bytes = ReadFileUpTo(folders.settings, kMost);
+  WriteFileAtomically(folders.settings = scratch / "settings.json",
+                      bytes.value_or(std::string(kMost + 1, ' ')));
+}
+
 }  // namespace
 
-bool PlayAll(const Batch& batch) {
+bool PlayAll(const Batch& given) {
+  Batch batch = given;
   // A folder of the player's is held for the whole batch, as a game holds it; the files' processes share it.
   std::optional<DataFolderLock> hold;
   try {
@@ -124,6 +137,7 @@ bool PlayAll(const Batch& batch) {
   }
   std::string scratch = fs::temp_directory_path() / "playtest-XXXXXX";
   if (!mkdtemp(scratch.data())) throw std::system_error(errno, std::generic_category(), scratch);
+  KeepSettingsOfAPipe(batch.folders, scratch);
   std::vector<Job> jobs;
   for (const fs::path& file : batch.files)
     jobs.push_back({file, fs::path(scratch) / std::to_string(jobs.size())});

@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/assets/resources.h"
 #include "engine/storage/files.h"
 #include "support/app_test.h"
 #include "support/process.h"
@@ -44,6 +50,33 @@ TEST_F(BatchTest, TakesTheLanguageAndRefusesBadInput) {
   EXPECT_THAT(output, HasSubstr("FAIL missing:0: "));
   EXPECT_EQ(Run({"--size", "big", script}), 2);
   for (const char* option : {"--data", "--config"}) EXPECT_EQ(Run({option, "", script}), 2) << option;
+}
+
+// As `--config <(...)` gives them, which each game and each restart reads.
+TEST_F(BatchTest, SettingsFromAPipeServeEveryFile) {
+  const std::string script = Script("a", "expect playing\nrestart\nexpect playing");
+  const std::pair<std::string, int> cases[] = {
+      {R"({"BuildSet": {}})", 0},
+      {"[]", 1},
+      {std::string(engine::Resources::kLargestSettingsFile, ' ') + "{}", 1},
+  };
+  for (const auto& [settings, status] : cases) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);  // the game's end of the pipe is the only one it holds
+    std::jthread writer([&] {
+      for (std::size_t at = 0; at < settings.size();) {
+        const ssize_t written = write(ends[1], settings.data() + at, settings.size() - at);
+        if (written <= 0) break;
+        at += written;
+      }
+      close(ends[1]);
+    });
+    EXPECT_EQ(Run({"-j1", "--config", "/dev/fd/" + std::to_string(ends[0]), script, script}), status)
+        << settings.substr(0, 20) << output;
+    writer.join();
+    close(ends[0]);
+  }
 }
 
 }  // namespace

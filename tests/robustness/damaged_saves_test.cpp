@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "engine/storage/files.h"
 #include "rough_test.h"
@@ -55,6 +57,37 @@ TEST_F(DamagedSaves, OneDamagedFileCostsNoOtherAndTheGamePlays) {
       if (file.extension() != ".db") {
         EXPECT_THAT(Without(errors, {"设置存档损坏！", "holds no number"}), IsEmpty());
       }
+    }
+  }
+}
+
+// A pipe would hold up the reader for good, and a device flood it.
+TEST_F(DamagedSaves, APipeOrADeviceInAFilesPlaceCostsNoOtherAndTheGamePlays) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dataFolder)) {
+    if (entry.is_regular_file() && entry.path().extension() != ".db") {
+      files.push_back(entry.path().lexically_relative(dataFolder));
+    }
+  }
+  std::ranges::sort(files);
+  const std::vector<std::pair<std::string, dev_t>> kinds{{"a pipe", 0}, {"/dev/zero", makedev(1, 5)}};
+  for (const fs::path& file : files) {
+    for (const auto& [kind, device] : kinds) {
+      SCOPED_TRACE(file.string() + " is " + kind);
+      Reset();
+      fs::remove(dataFolder / file);
+      const int made = device ? mknod((dataFolder / file).c_str(), S_IFCHR | 0600, device)
+                              : mkfifo((dataFolder / file).c_str(), 0600);
+      if (made != 0) {
+        ASSERT_TRUE(device) << "a pipe can always be made";
+        continue;  // a device needs the right to make one
+      }
+      ASSERT_EQ(Try("restart"), "");
+      Marks marks = ReadMarks();
+      if (marks.contains(file)) marks[file] = kMark;
+      EXPECT_EQ(marks, sound);
+      EXPECT_EQ(Try(kTour), "");
+      EXPECT_THAT(Without(TakeErrors(), {"设置存档损坏！", "which is no plain file"}), IsEmpty());
     }
   }
 }

@@ -43,6 +43,15 @@ class Descriptor {
     return std::nullopt;
   }
 
+  void RequirePlainFile() const {
+    struct stat status {};
+    Check(fstat(fd_, &status));
+    if (!S_ISREG(status.st_mode)) {
+      throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                              failure_ + ", which is no plain file");
+    }
+  }
+
   void WriteAll(std::string_view bytes) const {
     while (!bytes.empty())
       bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(write(fd_, bytes.data(), bytes.size()))));
@@ -62,7 +71,12 @@ class Descriptor {
 }  // namespace
 
 std::string ReadWholeFile(const fs::path& file) {
-  return ReadFileUpTo(file, std::string().max_size() - 1).value();
+  const std::string failure = "Cannot read " + file.string();
+  // A pipe or a device in a file's place would hold up the reader for good, or flood it. Opening without
+  // waiting lets a pipe be told apart before anything is read.
+  const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), failure);
+  descriptor.RequirePlainFile();
+  return descriptor.ReadUpTo(std::string().max_size() - 1).value();
 }
 
 std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t most) {

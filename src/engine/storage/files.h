@@ -9,6 +9,7 @@
 // Both throw a `std::system_error` that names the file.
 namespace engine {
 
+/// A file that is no plain file, such as a pipe or a device, is refused unread.
 std::string ReadWholeFile(const std::filesystem::path& file);
 /// Nothing when the file holds more than `most` bytes; it is not read further than that.
 std::optional<std::string> ReadFileUpTo(const std::filesystem::path& file, std::size_t most);

@@ -1,5 +1,7 @@
 #include "game/data/game_data_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -9,6 +11,7 @@
 #include "engine/app/screen.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
+#include "engine/json/json.h"
 #include "engine/storage/preferences.h"
 #include "game/bag/window_bag.h"
 #include "game/boot/asset_bundle_manager.h"
@@ -36,12 +39,21 @@ bool GetFlag(const std::string& key, bool fallback = false) {
   return Preferences::GetInt(key, fallback) == 1;
 }
 
+/// Not the parser's own message for a file that is no JSON: it quotes the damaged bytes, which may be
+/// anything.
+std::string Described(const std::exception& error, const std::string& file) {
+  if (const auto* parse = dynamic_cast<const engine::Json::parse_error*>(&error)) {
+    return fmt::format("{}: not valid JSON at byte {}", file, parse->byte);
+  }
+  return error.what();
+}
+
 void Load(SavedDictionary& dictionary) {
   try {
     if (dictionary.Load()) return;
   } catch (const std::exception& error) {
     const std::string message = "设置存档损坏！";
-    LogError(message + error.what());
+    LogError(message + Described(error, dictionary.file()));
     UIRoot::Instance().ShowFloatingText(message);
   }
   LogInfo("null");

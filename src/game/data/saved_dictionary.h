@@ -13,6 +13,7 @@ namespace Brisel1 {
 class SavedDictionary {
  public:
   explicit SavedDictionary(std::string file) : file_(std::move(file)) {}
+  const std::string& file() const { return file_; }
 
   /// False when the file is missing or empty; throws when it is damaged. Either way the dictionary is empty.
   bool Load();

@@ -33,8 +33,10 @@ TEST_F(SavesTest, CountersCountAndOneThatIsNoNumberIsLeftAlone) {
 }
 
 TEST_F(SavesTest, AHalfWrittenSettingFileGivesTheMessageAndAPlayableGame) {
-  WriteFileAtomically(dataFolder / "Setting", R"({"keys":["HasGuide"],"val)");
-  Play("restart\nexpect error 设置存档损坏！");
+  WriteFileAtomically(dataFolder / "Setting", "{\"keys\":[\"HasGuide\"],\"val\xff\n");
+  Play("restart");
+  // The log names the file and the place, and quotes none of the damaged bytes, which may be anything.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("设置存档损坏！Setting: not valid JSON at byte 26"));
   EXPECT_EQ(UIRoot::Instance().m_FloatingText->text, "设置存档损坏！");
   Play(
       "mission 5\npick BagM1Item2\nselect BagM1Item2\ntap Man\nexpect fail 0\nrestart\nexpect setting "

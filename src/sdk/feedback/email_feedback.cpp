@@ -38,13 +38,13 @@ void LogNotSent(const std::string& report) {
 /// its own copy of the save.
 struct Packing {
   bool busy = false;
-  std::optional<std::string> zipping;  ///< the name of the report in the zip
+  std::optional<EmailFeedback> zipping;
   std::deque<EmailFeedback> waiting;
 
   /// The run is over: these never go, nor does the one on the mail's thread, which says so itself.
   ~Packing() {
-    if (zipping) LogNotSent(*zipping);
-    for (const EmailFeedback& report : waiting) LogNotSent(report.name());
+    if (zipping) waiting.push_front(std::move(*zipping));
+    for (const EmailFeedback& report : waiting) report.Abandon();
   }
 };
 
@@ -100,6 +100,11 @@ void EmailFeedback::DropLeftCopies() {
   }
 }
 
+void EmailFeedback::Abandon() const {
+  LogNotSent(name_);
+  JobFolder::End(saveCopy);
+}
+
 void EmailFeedback::CopySave(const fs::path& save) {
   saveCopy = JobFolder::Fresh(StagingFolder());
   // The description is worth sending even with part of the save data, or none.
@@ -120,7 +125,7 @@ void EmailFeedback::CopySave(const fs::path& save) {
 void EmailFeedback::Pack() const {
   Packing& packing = RunLocal<Packing>();
   packing.busy = true;
-  packing.zipping = name_;
+  packing.zipping = *this;
   ZipHelper::AsyncZip(saveCopy, attachmentPath, [report = *this](bool zipped) {
     RunLocal<Packing>().zipping.reset();
     JobFolder::End(report.saveCopy);

@@ -29,8 +29,9 @@ class EmailFeedback {
   /// Drops the copies of the save that a kill left before their mails were packed. At start-up.
   static void DropLeftCopies();
 
-  /// What the player knows the report by, for the log: the start of the description, never the contact.
-  const std::string& name() const { return name_; }
+  /// For a report that the game quits before it goes: names it in the log and drops its copy of the save,
+  /// once the workers that read it have stopped.
+  void Abandon() const;
 
  private:
   /// A copy of that folder, made as the report is sent, that names no one.
@@ -46,7 +47,8 @@ class EmailFeedback {
 
   MailFeedBackAsset backAsset;
   std::string appName, bodyStr, attachmentPath;
-  std::string name_;
+  std::string
+      name_;  ///< what the player knows it by, for the log: the start of the description, never the contact
   std::filesystem::path saveCopy;
 };
 

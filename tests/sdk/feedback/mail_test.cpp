@@ -100,7 +100,7 @@ TEST_F(Mail, ASilentServerTimesOutAndDoesNotHoldUpQuitting) {
   EXPECT_EQ(TimesLogged("Timeout was reached"), 1);
 }
 
-TEST_F(Mail, EachReportThatHasNotGoneWhenTheGameQuitsIsNamedInTheLog) {
+TEST_F(Mail, EachReportThatHasNotGoneWhenTheGameQuitsIsNamedInTheLogAndLeavesNoCopy) {
   const TestServer holdsTheMail(std::vector{Reply::Silence()});
   const std::string address = holdsTheMail.Host();
   const Json record{{"smtpInfos", {Account({{"Port", address.substr(address.find(':') + 1)}})}}};
@@ -116,13 +116,16 @@ TEST_F(Mail, EachReportThatHasNotGoneWhenTheGameQuitsIsNamedInTheLog) {
     EmailFeedback::Send("QQ:12345",
                         "The parcel\nfell into\tthe river  and the courier cannot reach it at all ");
     const std::size_t before = LogLines().size();
-    Restart();
+    app.reset();
+    // Nor does any copy of the save stay until the next start.
+    EXPECT_FALSE(fs::exists(dataFolder / "email/tempdata")) << heldByTheServer;
     std::vector<std::string> lines = LogLines();
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_THAT(lines, IsSupersetOf(notSent)) << heldByTheServer;
     EXPECT_EQ(std::ranges::count_if(
                   lines, [](const std::string& line) { return line.find("not sent before") != line.npos; }),
               2);
+    Restart();
   }
 }
 

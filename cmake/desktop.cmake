@@ -18,6 +18,12 @@ if(DOORSTEP_MEDIA_URL)
 ")
 endif()
 configure_file(desktop/doorstep.metainfo.xml.in ${desktop_out}/${DOORSTEP_ID}.metainfo.xml @ONLY)
+# The project's own licence has one home, LICENSE, which the copyright file quotes as a licence paragraph.
+file(READ LICENSE OWN_LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+string(STRIP "${OWN_LICENSE}" OWN_LICENSE)
+string(REPLACE "\n\n" "\n.\n" OWN_LICENSE "${OWN_LICENSE}")
+string(REPLACE "\n" "\n " OWN_LICENSE "${OWN_LICENSE}")
 configure_file(desktop/copyright.in ${desktop_out}/copyright @ONLY)
 
 # Compressed as Debian wants them, without a name or time in the header, so that each build gives the same bytes.
@@ -42,6 +48,8 @@ add_custom_command(OUTPUT ${icons}
                            $<TARGET_FILE:pack> icons ${desktop_out}/icons/hicolor ${DOORSTEP_ID} ${icon_sides}
                    DEPENDS pack ${art} COMMENT "Drawing the desktop's icons" VERBATIM)
 add_custom_target(desktop_icons ALL DEPENDS ${icons})
+# Whatever builds the program, `./run` included, makes all that `cmake --install` puts beside it.
+add_dependencies(doorstep desktop_pages desktop_icons)
 
 # The menu entry starts the program where this install puts it, which the prefix decides only now.
 install(CODE "

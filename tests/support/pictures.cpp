@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "support/shell.h"
 
@@ -36,6 +37,10 @@ std::size_t JpegFrameAt(const std::string& jpeg) {
     at += 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
   }
   throw std::invalid_argument("no frame header");
+}
+
+std::size_t BigEndian16(const std::string& bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
 }
 
 }  // namespace
@@ -84,4 +89,23 @@ std::string Declaring(std::string picture, int width, int height) {
     PutBigEndian(picture, frame + 5, width, 2);
   }
   return picture;
+}
+
+std::string WithScans(std::string jpeg, int scans) {
+  std::vector<std::pair<std::size_t, std::size_t>> scanAt;  // from the marker to the end of the data
+  std::size_t at = 2;
+  while (jpeg.compare(at, 2, "\xFF\xD9") != 0) {
+    std::size_t end = at + 2 + BigEndian16(jpeg, at + 2);
+    if (jpeg[at + 1] == '\xDA') {
+      while (jpeg[end] != '\xFF' || jpeg[end + 1] == '\0' || (jpeg[end + 1] & 0xF8) == 0xD0) ++end;
+      scanAt.emplace_back(at, end);
+    }
+    at = end;
+  }
+  if (scanAt.empty() || std::cmp_greater(scanAt.size(), scans)) throw std::invalid_argument("scans");
+  const std::string last = jpeg.substr(scanAt.back().first, scanAt.back().second - scanAt.back().first);
+  std::string more;
+  more.reserve(last.size() * (scans - scanAt.size()));
+  for (std::size_t added = scanAt.size(); std::cmp_less(added, scans); ++added) more += last;
+  return jpeg.insert(at, more);
 }

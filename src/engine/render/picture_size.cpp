@@ -22,6 +22,8 @@ std::optional<PictureSize> PngSize(std::string_view bytes) {
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool IsRestart(unsigned char marker) { return marker >= 0xD0 && marker <= 0xD7; }
+
 bool IsFrameHeader(unsigned char marker) {
   return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
@@ -34,7 +36,7 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
     while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) ++at;  // fill bytes
     if (at == bytes.size()) return std::nullopt;
     const auto marker = static_cast<unsigned char>(bytes[at++]);
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // these carry nothing
+    if (marker == 0x01 || IsRestart(marker)) continue;  // these carry nothing
     // The start of the scan, of another image or the end come before any frame.
     if (marker == 0x00 || marker == 0xD8 || marker == 0xD9 || marker == 0xDA) return std::nullopt;
     if (at + 2 > bytes.size()) return std::nullopt;
@@ -53,6 +55,27 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::int64_t CountJpegScans(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xD8")) return 0;
+  std::int64_t scans = 0;
+  for (std::size_t at = 2;;) {
+    // Whatever stands before a marker is skipped, in a scan's data and between segments alike: a 0 after 0xFF
+    // is a byte of data, and more 0xFF are fill.
+    at = bytes.find('\xFF', at);
+    if (at == std::string_view::npos) return scans;
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) ++at;
+    if (at == bytes.size()) return scans;
+    const auto marker = static_cast<unsigned char>(bytes[at++]);
+    if (marker == 0x00 || marker == 0x01 || IsRestart(marker)) continue;
+    // The end, or another image, which the decoder does not read.
+    if (marker == 0xD8 || marker == 0xD9 || at + 2 > bytes.size()) return scans;
+    const std::int64_t length = BigEndian(bytes, at, 2);
+    if (length < 2) return scans;
+    if (marker == 0xDA) ++scans;
+    at += length;
+  }
+}
 
 bool PictureSize::FitsWithin(std::int64_t maxPixels) const {
   return Pixels() <= maxPixels && width <= engine::Pixels::kLongestSide &&

@@ -19,4 +19,9 @@ struct PictureSize {
 /// another size.
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
 
+/// How many scans the decoder of a JPEG would read at most, each of which costs work over the whole picture
+/// however few bytes it takes: found by walking all its segments, and past each scan's data, as the decoder
+/// finds them. 0 for anything else.
+std::int64_t CountJpegScans(std::string_view bytes);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <utility>
@@ -45,13 +46,67 @@ Pixels DecodePng(const std::string& bytes, PictureSize declared) {
   return pixels;
 }
 
+/// The bytes of a JPEG as its decoder reads them: a few at a time, so that it sees `stop` soon after it is
+/// requested. The decoder then finds the end of the image at once.
+class StoppableReads {
+ public:
+  StoppableReads(std::string_view bytes, std::stop_token stop) : bytes_(bytes), stop_(std::move(stop)) {
+    stream_.type = SDL_RWOPS_UNKNOWN;
+    stream_.size = [](SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).bytes_.size()); };
+    stream_.seek = [](SDL_RWops* stream, Sint64 offset, int whence) {
+      return Of(stream).Seek(offset, whence);
+    };
+    stream_.read = [](SDL_RWops* stream, void* to, std::size_t size, std::size_t count) {
+      return Of(stream).Read(static_cast<char*>(to), size, count);
+    };
+    stream_.hidden.unknown.data1 = this;
+  }
+  StoppableReads(const StoppableReads&) = delete;
+  StoppableReads& operator=(const StoppableReads&) = delete;
+
+  SDL_RWops* stream() { return &stream_; }
+
+ private:
+  /// Far less than the decoder asks for, so that a read comes every few scans however small they are (a scan
+  /// takes at least ten bytes), at a cost of a few percent.
+  static constexpr std::size_t kMostAtOnce = 64;
+
+  static StoppableReads& Of(SDL_RWops* stream) {
+    return *static_cast<StoppableReads*>(stream->hidden.unknown.data1);
+  }
+
+  Sint64 Seek(Sint64 offset, int whence) {
+    const Sint64 from = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_)
+                                                : static_cast<Sint64>(bytes_.size());
+    if (offset < -from || offset > static_cast<Sint64>(bytes_.size()) - from) return SDL_SetError("seek");
+    at_ = static_cast<std::size_t>(from + offset);
+    return static_cast<Sint64>(at_);
+  }
+
+  std::size_t Read(char* to, std::size_t size, std::size_t count) {
+    if (size == 0 || stop_.stop_requested()) return 0;
+    const std::size_t objects =
+        std::min({count, (bytes_.size() - at_) / size, std::max<std::size_t>(kMostAtOnce / size, 1)});
+    bytes_.copy(to, objects * size, at_);
+    at_ += objects * size;
+    return objects;
+  }
+
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  std::stop_token stop_;
+  SDL_RWops stream_{};
+};
+
 /// Its header was read as the decoder reads it, so the decoder makes room for no more than that.
-Pixels DecodeJpeg(const std::string& bytes) {
+Pixels DecodeJpeg(const std::string& bytes, const std::stop_token& stop) {
+  if (CountJpegScans(bytes) > Pixels::kMostScans) return {};
   const std::scoped_lock lock(SdlImage());
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) return {};
-  Surface surface(IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr);
-  SDL_RWclose(stream);
+  StoppableReads reads(bytes, stop);
+  Surface surface(IMG_isJPG(reads.stream()) ? IMG_LoadJPG_RW(reads.stream()) : nullptr);
+  // What came before the stop, with the rest left blank.
+  if (stop.stop_requested()) return {};
   return ToPixels(std::move(surface));
 }
 
@@ -63,10 +118,11 @@ Pixels Pixels::Blank(int width, int height) {
   return pixels;
 }
 
-Pixels DecodePicture(const std::string& bytes, std::int64_t maxPixels) {
+Pixels DecodePicture(const std::string& bytes, std::int64_t maxPixels, std::stop_token stop) {
   const std::optional<PictureSize> size = ReadPictureSize(bytes);
   if (!size || !size->FitsWithin(maxPixels)) return {};
-  Pixels pixels = bytes.starts_with("\x89PNG") ? DecodePng(bytes, *size) : DecodeJpeg(bytes);
+  Pixels pixels = bytes.starts_with("\x89PNG") ? DecodePng(bytes, *size) : DecodeJpeg(bytes, stop);
+  if (stop.stop_requested()) return {};
   if (pixels.width != size->width || pixels.height != size->height) return {};
   return pixels;
 }

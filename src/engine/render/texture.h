@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace engine {
 struct Pixels {
   /// Of a picture that comes from a file.
   static constexpr int kLongestSide = 16384;
+  /// Of a JPEG: each scan costs work over the whole picture, however few bytes it takes. Encoders write ten
+  /// or so.
+  static constexpr int kMostScans = 100;
 
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
@@ -26,9 +30,10 @@ struct Pixels {
   std::uint8_t Alpha(int x, int y) const { return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
 };
 
-/// Empty when the bytes are no PNG or JPEG picture, or one whose header declares more than `maxPixels`: that
-/// is refused before anything is decoded. Serves any thread.
-Pixels DecodePicture(const std::string& bytes, std::int64_t maxPixels);
+/// Empty when the bytes are no PNG or JPEG picture, or one whose header declares more than `maxPixels`, or a
+/// JPEG of more than `kMostScans` scans: that is refused before anything is decoded. Empty too once `stop`
+/// is requested, which the decoder of a JPEG sees at each of its reads. Serves any thread.
+Pixels DecodePicture(const std::string& bytes, std::int64_t maxPixels, std::stop_token stop = {});
 std::string EncodePng(const Pixels& pixels);
 
 /// A picture that is decoded when it is first drawn.

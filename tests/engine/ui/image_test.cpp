@@ -15,6 +15,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A screen of six by four cells, one pixel for each canvas unit, with a node that covers it.
 class ImageTest : public AppTest {
@@ -199,6 +200,39 @@ TEST(PictureFileTest, APictureIsDecodedOnlyWithinItsBound) {
           << width << "x" << height;
     }
   }
+}
+
+// Every scan costs the decoder work over the whole picture, so a few bytes each can keep it busy for hours.
+TEST(PictureFileTest, TheScansAreCountedAsTheDecoderWouldReadThem) {
+  const std::string baseline = RedJpeg(16, 8), progressive = RedJpeg(16, 8, true);
+  const std::size_t secondScan = progressive.find("\xFF\xDA", progressive.find("\xFF\xDA") + 2);
+  const std::string withComment =
+      baseline.substr(0, 2) + std::string("\xFF\xFE\0\x08\xFF\xDA\0\x02\xFF\xDA", 10) + baseline.substr(2);
+  const std::pair<std::string, std::int64_t> cases[] = {
+      {baseline, 1},
+      {progressive, 10},
+      {WithScans(progressive, 150), 150},
+      {withComment, 1},  // a segment's bytes are no marker
+      // The decoder skips what stands before a marker, and the fill of 0xFF.
+      {progressive.substr(0, secondScan) + "?\xFF\xFF" + progressive.substr(secondScan), 10},
+      {progressive + WithScans(progressive, 20).substr(2), 10},  // nothing after the end is read
+      {progressive.substr(0, secondScan + 4), 2},                // cut short in its second scan
+      {EncodePng(PictureOf({"r."})), 0},
+  };
+  for (const auto& [bytes, scans] : cases) EXPECT_EQ(CountJpegScans(bytes), scans) << bytes.size();
+}
+
+TEST(PictureFileTest, AJpegIsDecodedOnlyWithinItsScansAndUntilItIsStopped) {
+  const std::string progressive = RedJpeg(16, 8, true);
+  const Pixels most = DecodePicture(WithScans(progressive, Pixels::kMostScans), 16 * 8);
+  EXPECT_EQ(most.rgba, DecodePicture(progressive, 16 * 8).rgba);
+  EXPECT_THAT(most.rgba, Not(IsEmpty()));
+  EXPECT_THAT(DecodePicture(WithScans(progressive, Pixels::kMostScans + 1), 16 * 8).rgba, IsEmpty());
+
+  std::stop_source stopped;
+  stopped.request_stop();
+  for (const std::string& picture : {progressive, EncodePng(PictureOf({"r."}))})
+    EXPECT_THAT(DecodePicture(picture, 200, stopped.get_token()).rgba, IsEmpty());
 }
 
 }  // namespace

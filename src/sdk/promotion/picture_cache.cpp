@@ -4,14 +4,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stop_token>
 
 #include "core/files/file_util.h"
 #include "core/threads/loom.h"
 #include "core/threads/workers.h"
+#include "core/timers/sdk_delay_call_action.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/net/web_request.h"
@@ -65,6 +68,23 @@ struct Outcome {
   Pixels picture;
 };
 
+/// A picture on its way, shared by the routines that want it, so that it is downloaded and decoded once. When
+/// the last of them has ended with its owner, its download is dropped and its decoding stopped.
+struct Pending {
+  Pending() = default;
+  Pending(const Pending&) = delete;
+  Pending& operator=(const Pending&) = delete;
+  ~Pending() { stop.request_stop(); }
+
+  std::optional<Outcome> outcome;
+  /// Once a routine that shows the picture waits for it, a fetch leaves the picture to that one.
+  bool shown = false;
+  std::stop_source stop;
+};
+
+/// By address.
+using InFlight = std::map<std::string, std::weak_ptr<Pending>>;
+
 std::string Refusal(const std::string& bytes, std::int64_t maxPixels) {
   const std::optional<PictureSize> size = ReadPictureSize(bytes);
   if (!size) return "it is no PNG or JPEG picture";
@@ -72,6 +92,8 @@ std::string Refusal(const std::string& bytes, std::int64_t maxPixels) {
     return fmt::format("it declares {}x{} pixels, more than the {} allowed", size->width, size->height,
                        maxPixels);
   }
+  if (const std::int64_t scans = CountJpegScans(bytes); scans > Pixels::kMostScans)
+    return fmt::format("it holds {} scans, more than the {} allowed", scans, Pixels::kMostScans);
   return "it does not decode";
 }
 
@@ -84,18 +106,24 @@ std::optional<std::string> ReadCached(const std::filesystem::path& file) {
   }
 }
 
-Outcome Decode(const Job& job) {
+/// None once `stop` is requested.
+std::optional<Outcome> Decode(const Job& job, const std::stop_token& stop) {
   Outcome outcome;
   const std::optional<std::string> bytes = job.downloaded ? job.downloaded : ReadCached(job.file);
-  if (bytes) outcome.picture = DecodePicture(*bytes, job.maxPixels);
+  if (bytes) outcome.picture = DecodePicture(*bytes, job.maxPixels, stop);
+  if (stop.stop_requested()) {
+    LogInfo(fmt::format("The decoding of the promotion's picture {} was stopped", job.url));
+    return std::nullopt;
+  }
   if (outcome.picture.rgba.empty()) {
     outcome.refused = true;
     const std::string reason = bytes
                                    ? Refusal(*bytes, job.maxPixels)
                                    : fmt::format("its file cannot be read within {} bytes", kMaxPictureBytes);
     LogWarning(fmt::format("The promotion's picture {} was refused: {}", job.url, reason));
-  } else if (job.downloaded && !Workers::IsStopping()) {
+  } else if (job.downloaded) {
     const std::string png = EncodePng(outcome.picture);
+    if (stop.stop_requested()) return std::nullopt;
     // Two fetches of one address can overlap, and must not write its draft at once.
     static std::mutex writing;
     const std::scoped_lock lock(writing);
@@ -104,39 +132,60 @@ Outcome Decode(const Job& job) {
   return outcome;
 }
 
-/// The picture, downloaded unless its file exists; `show` may be empty.
-Routine Obtain(const Object&, std::string url, std::function<void(Pixels)> show) {
-  if (RunLocal<Refused>().contains(url)) co_return;
+/// On the main thread.
+void Conclude(const std::string& url, const std::weak_ptr<Pending>& pending, Outcome outcome) {
+  if (outcome.refused) RunLocal<Refused>().insert(url);
+  if (const auto waiting = pending.lock()) waiting->outcome = std::move(outcome);
+}
+
+/// Downloads the picture unless its file exists, and has it decoded on a worker, so that a large picture
+/// never holds up a frame. Its owner lasts the run: it is the routines that wait that keep it going.
+Routine Obtain(const Object&, std::string url, std::weak_ptr<Pending> pending) {
   Job job{url, FileOf(url), SelfPromotion::Load().maxPicturePixels};
   if (!std::filesystem::exists(job.file)) {
     WebRequest request(HttpRequest{
         .url = url, .timeOut = kTimeOut, .maxAnswerBytes = kMaxPictureBytes, .service = "promotion picture"});
-    while (!request.IsDone()) co_await NextFrame();
+    const Until answered{[&] { return pending.expired() || request.IsDone(); }};
+    co_await answered;
+    if (pending.expired()) co_return;
     if (!request.response().ok()) {
       LogError(request.response().error);
-      co_return;
+      co_return Conclude(url, pending, {});
     }
     job.downloaded = request.response().body;
-  } else if (!show) {
-    co_return;
   }
-  // On a worker, so that a large picture never holds up a frame. The outcome comes back through the main
-  // thread's queue, where nobody takes it once this routine has ended with its owner.
+  const std::shared_ptr<Pending> wanted = pending.lock();
+  if (!wanted) co_return;
+  // The outcome comes back through the main thread's queue.
   Loom::Initialize();
-  const auto waiting = std::make_shared<std::optional<Outcome>>();
-  Workers::Start([job = std::move(job), waiting = std::weak_ptr(waiting)](std::stop_token) {
-    auto outcome = std::make_shared<Outcome>(Decode(job));
-    Loom::QueueOnMainThread([waiting, outcome] {
-      if (const auto slot = waiting.lock()) *slot = std::move(*outcome);
-    });
+  Workers::Start([job = std::move(job), pending, unwanted = wanted->stop.get_token()](std::stop_token quit) {
+    std::stop_source stop;
+    const std::stop_callback onQuit(quit, [&] { stop.request_stop(); });
+    const std::stop_callback onUnwanted(unwanted, [&] { stop.request_stop(); });
+    if (auto outcome = Decode(job, stop.get_token())) {
+      Loom::QueueOnMainThread(
+          [url = job.url, pending, outcome = std::make_shared<Outcome>(std::move(*outcome))] {
+            Conclude(url, pending, std::move(*outcome));
+          });
+    }
   });
-  const Until decoded{[waiting] { return waiting->has_value(); }};
-  co_await decoded;
-  if ((*waiting)->refused) {
-    RunLocal<Refused>().insert(url);
-  } else if (show) {
-    show(std::move((*waiting)->picture));
+}
+
+/// The picture, downloaded unless its file exists; `show` may be empty.
+Routine Await(const Object&, std::string url, std::function<void(Pixels)> show) {
+  if (RunLocal<Refused>().contains(url)) co_return;
+  std::weak_ptr<Pending>& entry = RunLocal<InFlight>()[url];
+  std::shared_ptr<Pending> pending = entry.lock();
+  if (!pending) {
+    if (!show && std::filesystem::exists(FileOf(url))) co_return;
+    pending = std::make_shared<Pending>();
+    entry = pending;
+    Obtain(Z_SDK::DelayCallAction::Instance(), url, pending);
   }
+  if (show) pending->shown = true;
+  const Until over{[&] { return pending->outcome || (!show && pending->shown); }};
+  co_await over;
+  if (show && pending->outcome && !pending->outcome->picture.rgba.empty()) show(pending->outcome->picture);
 }
 
 }  // namespace
@@ -145,10 +194,10 @@ std::string FileOf(const std::string& url) {
   return FileUtil::PersistentDataPath() + "/" + std::to_string(HashOf(url)) + ".png";
 }
 
-Routine Fetch(const Object& owner, std::string url) { return Obtain(owner, std::move(url), nullptr); }
+Routine Fetch(const Object& owner, std::string url) { return Await(owner, std::move(url), nullptr); }
 
 Routine Load(const Object& owner, std::string url, std::function<void(Pixels)> show) {
-  return Obtain(owner, std::move(url), std::move(show));
+  return Await(owner, std::move(url), std::move(show));
 }
 
 }  // namespace Z_SDK::PictureCache

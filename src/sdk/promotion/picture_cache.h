@@ -8,7 +8,9 @@
 #include "engine/time/routine.h"
 
 /// The promotions' pictures, kept as PNG files in the data folder. They are decoded and encoded on a worker,
-/// within the pixels that `SelfPromotion` allows; a picture that declares more is refused unread, once a run.
+/// within the pixels that `SelfPromotion` allows and the scans that `Pixels` does; a picture that declares
+/// more is refused unread, once a run. A picture is downloaded and decoded once however many routines wait
+/// for it, and its decoding stops when the last of them ends with its owner.
 namespace Z_SDK::PictureCache {
 
 /// Named by a hash of the address that must never change, or the files of earlier versions are lost.

@@ -192,6 +192,8 @@ TEST_F(SelfPromotionTest, ALargePictureIsReadAndDecodedWhileTheFramesGoOn) {
     framesWentOn.set_value();
     if (closedMeanwhile) {
       EXPECT_TRUE(StepUntil([&] { return fed.load(); }));
+      EXPECT_TRUE(StepUntil([&] { return TimesLogged("The decoding of the promotion's picture") == 1; }))
+          << "nothing waits for the picture any more";
       Wait(1s);
       EXPECT_EQ(PopUp(), nullptr);
     } else {
@@ -199,6 +201,55 @@ TEST_F(SelfPromotionTest, ALargePictureIsReadAndDecodedWhileTheFramesGoOn) {
     }
   }
   EXPECT_THAT(server.Requests("/promotion"), IsEmpty());
+  EXPECT_EQ(TimesLogged("was refused"), 0) << "a picture that was stopped is no refused one";
+}
+
+// The picture is still being downloaded when the pop-up opens.
+TEST_F(SelfPromotionTest, APictureOnItsWayIsDownloadedAndDecodedOnceForThePopUp) {
+  std::promise<void> opened;
+  const std::shared_future<void> popUpOpened = opened.get_future().share();
+  const std::string picture = EncodePng(PictureOf({"rg", "bw"}, 100));
+  const TestServer pictures([&](const ServedRequest&) {
+    popUpOpened.wait_for(20s);
+    return Reply{200, picture};
+  });
+  Boot(server.Settings(kOwnVerification));
+  AuthData::SaveAuthenticationSuc();
+  const std::string url = pictures.Url("/late.png");
+  server.Configure(Json{{"promotion", {{"ImageUrl", url}}}}.dump());
+
+  SelfADRequest::AskService();
+  ASSERT_TRUE(StepUntil([] { return PopUp() != nullptr; }));
+  opened.set_value();
+  ASSERT_TRUE(StepUntil([] { return PopUp()->m_AdImage->sprite->size == Vec2{200, 200}; }));
+  EXPECT_THAT(pictures.requests(), SizeIs(1));
+  EXPECT_TRUE(std::filesystem::exists(PictureCache::FileOf(url)));
+}
+
+// 2048x2048 pixels in 3 MB, whose scans would keep a core busy for minutes and the game from quitting.
+TEST_F(SelfPromotionTest, APictureOfEndlessScansIsRefusedUndecodedOnceAndTheGameQuitsAtOnce) {
+  const std::string picture = WithScans(RedJpeg(2048, 2048, true), 200000);
+  const TestServer pictures([&](const ServedRequest&) { return Reply{200, picture}; });
+  Boot(server.Settings(kOwnVerification));
+  AuthData::SaveAuthenticationSuc();
+  const std::string url = pictures.Url("/scans.jpg");
+  server.Configure(Json{{"promotion", {{"ImageUrl", url}}}}.dump());
+
+  const std::string refusal =
+      "picture " + url + " was refused: it holds 200000 scans, more than the 100 allowed";
+  for (int showing = 0; showing < 2; ++showing) {
+    SelfADRequest::AskService();
+    ASSERT_TRUE(StepUntil([&] { return PopUp() && TimesLogged(refusal) > 0; })) << showing;
+    Wait(1s);
+    EXPECT_EQ(PopUp()->m_AdImage->sprite->name, "promotion_blank");
+    EXPECT_EQ(PopUp()->m_AppName->text, "Early Shift");
+    Tap(PopUp()->node().FindDescendant("Close"));
+  }
+  EXPECT_EQ(TimesLogged(refusal), 1);
+  EXPECT_THAT(pictures.requests(), SizeIs(1));
+  EXPECT_FALSE(std::filesystem::exists(PictureCache::FileOf(url)));
+  Restart();
+  EXPECT_EQ(TimesLogged("left behind"), 0);
 }
 
 TEST_F(SdkTest, CachedPicturesKeepTheirNames) {

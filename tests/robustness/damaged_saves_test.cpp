@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <functional>
+
+#include "core/tools/device_tools.h"
 #include "engine/storage/files.h"
 #include "rough_test.h"
 #include "sdk/cloud/backup/archive_util.h"
@@ -61,8 +66,9 @@ TEST_F(DamagedSaves, OneDamagedFileCostsNoOtherAndTheGamePlays) {
   }
 }
 
-// A pipe would hold up the reader for good, and a device flood it.
-TEST_F(DamagedSaves, APipeOrADeviceInAFilesPlaceCostsNoOtherAndTheGamePlays) {
+// A pipe would hold up the reader for good, and a device flood it. A folder kept the file from being saved
+// ever again, and a link to a file of gigabytes cost as much memory.
+TEST_F(DamagedSaves, APipeADeviceAFolderOrAHugeFileInAFilesPlaceCostsNoOtherAndTheGamePlays) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(dataFolder)) {
     if (entry.is_regular_file() && entry.path().extension() != ".db") {
@@ -70,16 +76,33 @@ TEST_F(DamagedSaves, APipeOrADeviceInAFilesPlaceCostsNoOtherAndTheGamePlays) {
     }
   }
   std::ranges::sort(files);
-  const std::vector<std::pair<std::string, dev_t>> kinds{{"a pipe", 0}, {"/dev/zero", makedev(1, 5)}};
+  const fs::path huge = temp / "huge";
+  WriteFileAtomically(huge, "");
+  fs::resize_file(huge, std::uintmax_t{2} << 30);
+  struct Kind {
+    std::string name;
+    std::function<int(const fs::path&)> make;  ///< 0, or else the errno
+    std::string error;                         ///< the error line it may cost
+    bool setAside = false;
+  };
+  const auto made = [](int result) { return result == 0 ? 0 : errno; };
+  const std::vector<Kind> kinds{
+      {"a pipe", [&](const fs::path& at) { return made(mkfifo(at.c_str(), 0600)); },
+       "which is no plain file"},
+      {"/dev/zero",
+       [&](const fs::path& at) { return made(mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 5))); },
+       "which is no plain file"},
+      {"a folder", [&](const fs::path& at) { return made(mkdir(at.c_str(), 0700)); }, "is a folder", true},
+      {"a link to 2 GB", [&](const fs::path& at) { return made(symlink(huge.c_str(), at.c_str())); },
+       "holds more than", true},
+  };
   for (const fs::path& file : files) {
-    for (const auto& [kind, device] : kinds) {
-      SCOPED_TRACE(file.string() + " is " + kind);
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(file.string() + " is " + kind.name);
       Reset();
       fs::remove(dataFolder / file);
-      const int made = device ? mknod((dataFolder / file).c_str(), S_IFCHR | 0600, device)
-                              : mkfifo((dataFolder / file).c_str(), 0600);
-      if (made != 0) {
-        ASSERT_TRUE(device) << "a pipe can always be made";
+      if (const int refused = kind.make(dataFolder / file); refused != 0) {
+        ASSERT_EQ(refused, EPERM) << "all but a device can always be made";
         continue;  // a device needs the right to make one
       }
       ASSERT_EQ(Try("restart"), "");
@@ -87,9 +110,24 @@ TEST_F(DamagedSaves, APipeOrADeviceInAFilesPlaceCostsNoOtherAndTheGamePlays) {
       if (marks.contains(file)) marks[file] = kMark;
       EXPECT_EQ(marks, sound);
       EXPECT_EQ(Try(kTour), "");
-      EXPECT_THAT(Without(TakeErrors(), {"设置存档损坏！", "which is no plain file"}), IsEmpty());
+      EXPECT_THAT(Without(TakeErrors(), {"设置存档损坏！", kind.error}), IsEmpty());
+      if (!kind.setAside) continue;
+      // Saved again: what stood in the file's place is set aside, or replaced if it was never read.
+      SaveMarks(kMark + 1);
+      Z_SDK::Tools::GetDeviceID();
+      EXPECT_THAT(ReadMarks(), Each(Pair(_, kMark + 1)));
+      const fs::file_status now = fs::symlink_status(dataFolder / file);
+      // The copy of the device id in "internal" is read only when the one beside the saves is lost.
+      if (file != "internal/device") {
+        EXPECT_FALSE(fs::is_directory(now) || fs::is_symlink(now)) << "it stays in the file's place";
+      }
+      if (marks.contains(file)) {
+        EXPECT_TRUE(fs::is_regular_file(now)) << "the file is saved again";
+      }
+      EXPECT_THAT(Without(TakeErrors(), {kind.error}), IsEmpty());
     }
   }
+  EXPECT_EQ(fs::file_size(huge), std::uintmax_t{2} << 30);
 }
 
 TEST_F(DamagedSaves, AnyValueOfAPreferenceLeavesAGameThatPlays) {

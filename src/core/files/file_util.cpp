@@ -6,6 +6,7 @@
 #include "core/files/byte_order_mark.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
 namespace Zelvik::Core::FileUtil {
@@ -32,7 +33,7 @@ void CopyTree(const fs::path& source, const fs::path& destination, bool withFold
   // Listed before anything is made, because the destination may lie inside the source.
   const std::vector<fs::directory_entry> entries =
       withFolders ? EntriesOf<fs::recursive_directory_iterator>(source) : EntriesOf(source);
-  fs::create_directories(destination);
+  engine::MakeFolders(destination);
   for (const fs::directory_entry& entry : entries) {
     if (entry.is_symlink()) {
       LogWarning(entry.path().string() + " is a link, and is not copied");
@@ -40,7 +41,7 @@ void CopyTree(const fs::path& source, const fs::path& destination, bool withFold
     }
     const fs::path target = destination / entry.path().lexically_relative(source);
     if (entry.is_regular_file()) CopyFile(entry.path(), target, true);
-    if (entry.is_directory() && withFolders) fs::create_directories(target);
+    if (entry.is_directory() && withFolders) engine::MakeFolders(target);
   }
 }
 
@@ -79,7 +80,7 @@ void WriteFileInProject(const std::string& fileName, std::string_view text) {
 
 std::string ReadFileByPath(const std::string& filePath) {
   try {
-    return fs::exists(filePath) ? WithoutByteOrderMark(ReadWholeFile(filePath)) : "";
+    return WithoutByteOrderMark(ReadSaveFile(filePath).value_or(""));
   } catch (const std::exception& error) {
     LogWarning(error.what());
     return "";
@@ -134,7 +135,7 @@ void CopyFolder(const std::string& sourcePath, const std::string& destPath, bool
 
 void CopyFile(const std::string& sourceFileName, const std::string& destFileName, bool overwrite) {
   const fs::path folder = fs::path(destFileName).parent_path();
-  if (!folder.empty()) fs::create_directories(folder);
+  if (!folder.empty()) engine::MakeFolders(folder);
   if (!fs::is_regular_file(sourceFileName)) return;
   if (!overwrite && fs::exists(destFileName)) {
     throw std::system_error(std::make_error_code(std::errc::file_exists), destFileName);

@@ -23,6 +23,7 @@ bool WriteFile(const std::string& filePath, const std::string& fileName, std::st
 void WriteFileInProject(const std::string& fileName, std::string_view text);
 
 // Texts come without their byte-order mark. A missing file is empty; an unreadable one is a warning too.
+// Each is read as a save file, which a file past the bound of one is not (`engine::ReadSaveFile`).
 std::string ReadFileByPath(const std::string& filePath);
 std::string ReadFile(const std::string& fileName);
 std::string ReadFileInProject(const std::string& fileName);

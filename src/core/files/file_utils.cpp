@@ -29,9 +29,7 @@ std::string ReadFile(const std::string& fileName) {
   const std::string path = DataFolder() + fileName;
   LogInfo("存储路径: " + path);
   std::string text;
-  Guarded([&] {
-    if (std::filesystem::exists(path)) text = WithoutByteOrderMark(ReadWholeFile(path));
-  });
+  Guarded([&] { text = WithoutByteOrderMark(ReadSaveFile(path).value_or("")); });
   return text;
 }
 

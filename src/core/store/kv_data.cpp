@@ -9,6 +9,7 @@
 #include "core/text/conversions.h"
 #include "core/timers/delay_call_action.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
@@ -35,7 +36,7 @@ std::optional<std::filesystem::path> FileOf(const std::string& key) {
     return std::nullopt;
   }
   std::error_code shownByTheWrite;
-  create_directories(folder, shownByTheWrite);
+  engine::MakeFolders(folder, shownByTheWrite);
   return folder / key;
 }
 

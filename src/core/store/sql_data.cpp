@@ -5,6 +5,7 @@
 
 #include "core/log/log.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 
 namespace Zelvik {
 
@@ -46,6 +47,7 @@ SqliteStatement* SqlData::ExecuteReader(const std::string& command) {
 }
 
 void SqlData::ExecuteNonQuery(const std::string& command, const Parameters& _parmas) {
+  if (!engine::StillHeld()) return;  // the database lies in a data folder that is no longer this game's
   Attempt("ExecuteNonQuery", [&] { Prepare(command, _parmas).Step(); });
   ReleaseCommand();
 }

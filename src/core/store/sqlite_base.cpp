@@ -10,6 +10,7 @@
 #include "core/text/conversions.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 
 namespace Zelvik {
 namespace {
@@ -75,7 +76,7 @@ std::filesystem::path SQLiteBase::GetDataPath(const std::string& databasePath) {
   const std::filesystem::path folder = App::Current().folders().data / "zelvik";
   const std::filesystem::path legacy = folder / databasePath;
   std::filesystem::path file = folder / "db" / "data.db";
-  create_directories(file.parent_path());
+  engine::MakeFolders(file.parent_path());
   if (exists(legacy) && !exists(file)) Core::FileUtil::CopyFile(legacy, file, true);
   return file;
 }

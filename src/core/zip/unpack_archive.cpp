@@ -10,6 +10,7 @@
 #include "core/zip/draft_file.h"
 #include "core/zip/zip_file.h"
 #include "engine/reflect/declare.h"
+#include "engine/storage/data_folder.h"
 
 namespace Z_SDK {
 namespace {
@@ -95,7 +96,7 @@ UnpackLimits UnpackLimits::Load() { return Zelvik::LoadPackagedRecord<UnpackLimi
 
 void UnpackArchive(const fs::path& archive, const fs::path& folder, const std::string& filter, bool overwrite,
                    const UnpackLimits& limits) {
-  create_directories(folder);
+  engine::MakeFolders(folder);
   const ZipFile zip = OpenZip(archive, ZIP_RDONLY);
   CheckSize(zip.get(), archive, folder, limits);
   std::set<fs::path> written;

@@ -12,7 +12,7 @@ void RemoveDrafts(const fs::path& folder, const fs::path& except) {
   for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
     if (entry->path() == except) {
       entry.disable_recursion_pending();
-    } else if (IsDraft(entry->path()) && is_regular_file(entry->symlink_status(error))) {
+    } else if (IsDraft(entry->path()) && !is_directory(entry->symlink_status(error))) {
       if (std::error_code kept; !fs::remove(entry->path(), kept) && kept)
         LogWarning("Cannot remove " + entry->path().string() + ": " + kept.message());
     }

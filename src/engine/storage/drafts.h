@@ -18,7 +18,8 @@ inline bool IsDraft(const std::filesystem::path& file) {
 }
 
 /// Removes every draft below `folder` but those below `except`, without following links: at start-up, when
-/// each is what a kill left. A failure is logged.
+/// each is what a kill left. A draft of any kind goes, a link or a pipe too, but for a folder, which a save
+/// sets aside. A failure is logged.
 void RemoveDrafts(const std::filesystem::path& folder, const std::filesystem::path& except);
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/drafts.h"
 #include "engine/storage/sealed_files.h"
 
@@ -31,7 +33,8 @@ class Descriptor {
   std::optional<std::string> ReadUpTo(std::size_t most) const {
     std::string bytes;
     if (struct stat status; fstat(fd_, &status) == 0) {
-      bytes.reserve(std::min<std::size_t>(status.st_size, most));
+      if (static_cast<std::uintmax_t>(status.st_size) > most) return std::nullopt;
+      bytes.reserve(status.st_size);
     }
     char buffer[1 << 16];
     while (bytes.size() <= most) {
@@ -41,6 +44,12 @@ class Descriptor {
       bytes.append(buffer, count);
     }
     return std::nullopt;
+  }
+
+  bool IsFolder() const {
+    struct stat status {};
+    Check(fstat(fd_, &status));
+    return S_ISDIR(status.st_mode);
   }
 
   void RequirePlainFile() const {
@@ -79,6 +88,23 @@ std::string ReadWholeFile(const fs::path& file) {
   return descriptor.ReadUpTo(std::string().max_size() - 1).value();
 }
 
+std::optional<std::string> ReadSaveFile(const fs::path& file) {
+  const int opened = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (opened < 0 && errno == ENOENT) return std::nullopt;
+  const Descriptor descriptor(opened, "Cannot read " + file.string());
+  // Both would stay for good: no save replaces a folder, and none is read past the bound.
+  std::string damage = fmt::format("holds more than {} bytes, which no save does", kLargestSaveFile);
+  if (descriptor.IsFolder()) {
+    damage = "is a folder";
+  } else {
+    descriptor.RequirePlainFile();
+    if (std::optional<std::string> bytes = descriptor.ReadUpTo(kLargestSaveFile)) return bytes;
+  }
+  LogError(fmt::format("{} {}: it is damaged and has been set aside", file.string(), damage));
+  SetAside(file);
+  return std::nullopt;
+}
+
 std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t most) {
   const std::string failure = "Cannot read " + file.string();
   return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC), failure).ReadUpTo(most);
@@ -87,15 +113,28 @@ std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t most) 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   if (IsSealed(file))
     return LogInfo(file.string() + " was restored, and stays as it is until the next start");
-  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  if (!StillHeld(file)) return LogInfo(file.string() + " is not saved, as the data folder is gone");
   const std::string failure = "Cannot write " + file.string();
-  const fs::path draft = DraftOf(file);
+  const OpenFolder folder(file.parent_path());
+  const int at = folder.descriptor();
+  const std::string name = file.filename(), draft = DraftOf(file).filename();
+  // Whatever a crash or anyone else left at the draft's name goes first: a pipe there would hold up the save
+  // for good, and a link would lead it elsewhere.
+  if (unlinkat(at, draft.c_str(), 0) != 0 && errno == EISDIR) SetAside(DraftOf(file));
   try {
-    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC;
-    Descriptor(open(draft.c_str(), flags, S_IRUSR | S_IWUSR), failure).WriteAll(bytes);
-    fs::rename(draft, file);
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor(openat(at, draft.c_str(), flags, S_IRUSR | S_IWUSR), failure).WriteAll(bytes);
+    if (renameat(at, draft.c_str(), at, name.c_str()) != 0) {
+      // A folder in the file's place would keep it from being saved ever again.
+      if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), failure);
+      LogWarning(file.string() + " is a folder, which has been set aside so that the file can be saved");
+      SetAside(file);
+      if (renameat(at, draft.c_str(), at, name.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), failure);
+    }
   } catch (const std::system_error&) {
-    unlink(draft.c_str());
+    unlinkat(at, draft.c_str(), 0);
     throw;
   }
 }

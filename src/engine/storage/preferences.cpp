@@ -13,10 +13,14 @@ namespace engine::Preferences {
 namespace {
 
 Json Read() {
-  std::error_code unreadable;
-  if (!std::filesystem::exists(File(), unreadable)) return Json::object();
   Json values;
-  Guarded([&] { values = ParseJsonOrNull(ReadWholeFile(File())); });
+  bool missing = false;
+  Guarded([&] {
+    const std::optional<std::string> text = ReadSaveFile(File());
+    missing = !text;
+    if (text) values = ParseJsonOrNull(*text);
+  });
+  if (missing) return Json::object();
   if (values.is_object()) return values;
   LogWarning("The preferences in " + File().string() + " are damaged and have been set aside");
   SetAside(File());

@@ -24,9 +24,7 @@ bool WriteFile(const std::string& FileName, const std::string& Text) {
 
 std::string ReadFile(const std::string& FileName) {
   std::string text;
-  Guarded([&] {
-    if (exists(PathOf(FileName))) text = ReadWholeFile(PathOf(FileName));
-  });
+  Guarded([&] { text = ReadSaveFile(PathOf(FileName)).value_or(""); });
   return WithoutByteOrderMark(std::move(text));
 }
 

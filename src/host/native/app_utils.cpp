@@ -15,6 +15,7 @@
 #include "engine/base/run_local.h"
 #include "engine/bridge/bridge.h"
 #include "engine/reflect/declare.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "host/build_info.h"
 #include "host/desktop/environment.h"
@@ -120,7 +121,7 @@ void ShowProgressDialog(const NativeArgs& args) {
 
 fs::path InternalFolder() {
   fs::path folder = App::Current().folders().data / "internal";
-  fs::create_directories(folder);
+  engine::MakeFolders(folder);
   return folder;
 }
 
@@ -134,7 +135,7 @@ std::string RandomUuid() {
 /// Made on first use and kept for as long as the data folder is.
 std::string InstallId() {
   const fs::path file = InternalFolder() / "install_id";
-  std::string id = fs::exists(file) ? ReadWholeFile(file) : "";
+  std::string id = ReadSaveFile(file).value_or("");
   if (id.size() != kUuidLength) {
     id = RandomUuid();
     WriteFileAtomically(file, id);

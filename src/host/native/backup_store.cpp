@@ -5,6 +5,7 @@
 
 #include "engine/app/app.h"
 #include "engine/bridge/bridge.h"
+#include "engine/storage/data_folder.h"
 #include "sdk/cloud/backup/archive_util.h"
 
 namespace host {
@@ -28,13 +29,13 @@ fs::path BackupAt(const NativeArgs& args) {
 
 NativeValue CheckPermissions(const NativeArgs&) {
   std::error_code shownByAccess;
-  create_directories(Folder(), shownByAccess);
+  engine::MakeFolders(Folder(), shownByAccess);
   return CanBeListed(Folder()) && access(Folder().c_str(), R_OK | W_OK | X_OK) == 0;
 }
 
 NativeValue Keep(const NativeArgs& args) {
   const fs::path archive = args.at(0).AsString();
-  create_directories(Folder());
+  engine::MakeFolders(Folder());
   last_write_time(archive, std::chrono::file_clock::from_sys(App::Current().host().WallClock()));
   rename(archive, Folder() / archive.filename());
   return {};

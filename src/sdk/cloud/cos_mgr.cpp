@@ -7,6 +7,7 @@
 #include "core/tools/device_tools.h"
 #include "core/user/user_data.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "sdk/cloud/cos_tips.h"
 #include "sdk/cloud/cos_transfers.h"
@@ -37,7 +38,7 @@ CosRet AdoptUserRecord(const std::filesystem::path& downloaded) {
   if (!IsUserRecord(downloaded)) return {-1, "The downloaded user record is unreadable"};
   const UserData local = UserData::GetData();
   std::error_code error;
-  create_directories(SavePaths::SdkFolder(), error);
+  engine::MakeFolders(SavePaths::SdkFolder(), error);
   rename(downloaded, SavePaths::UserRecord(), error);
   if (error) return {-1, error.message()};
   // Uploads leave the verified identity out; it stays with the device.

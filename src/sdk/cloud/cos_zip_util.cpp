@@ -5,6 +5,7 @@
 #include "core/user/user_data.h"
 #include "core/zip/zip_helper.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/sealed_files.h"
 #include "sdk/cloud/cos_analytics.h"
@@ -87,7 +88,7 @@ Staging::Staging(bool isLog)
 
 Staging::Staging(const fs::path& under, std::string fileName)
     : folder_(JobFolder::Fresh(under)), fileName_(std::move(fileName)) {
-  create_directories(folder_);
+  engine::MakeFolders(folder_);
 }
 
 Staging::~Staging() { JobFolder::End(folder_); }

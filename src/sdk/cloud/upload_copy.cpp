@@ -8,6 +8,7 @@
 #include "core/user/user_data.h"
 #include "engine/base/log.h"
 #include "engine/json/parse_json.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "sdk/identity/auth_data.h"
 
@@ -254,7 +255,7 @@ void LeaveIdentityOut(const fs::path& folder) {
 void StageUserRecord(const fs::path& record, const fs::path& copy) {
   std::error_code missing;
   fs::remove(copy, missing);
-  create_directories(copy.parent_path(), missing);
+  engine::MakeFolders(copy.parent_path(), missing);
   if (copy_file(record, copy, missing)) LeaveIdentityOut(copy.parent_path());
 }
 

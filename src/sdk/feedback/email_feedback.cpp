@@ -14,6 +14,7 @@
 #include "engine/base/run_local.h"
 #include "engine/net/http_transport.h"
 #include "engine/reflect/declare.h"
+#include "engine/storage/data_folder.h"
 #include "sdk/cloud/upload_copy.h"
 #include "sdk/config/record_lookup.h"
 #include "sdk/feedback/report_fields.h"
@@ -109,7 +110,7 @@ void EmailFeedback::CopySave(const fs::path& save) {
   saveCopy = JobFolder::Fresh(StagingFolder());
   // The description is worth sending even with part of the save data, or none.
   Guarded([&] {
-    create_directories(saveCopy);
+    engine::MakeFolders(saveCopy);
     FileUtil::CopyFolder(save, saveCopy, true);
   });
   try {
@@ -118,7 +119,7 @@ void EmailFeedback::CopySave(const fs::path& save) {
     LogWarning(std::string("The mail goes without save data: ") + error.what());
     JobFolder::Discard(saveCopy);
     std::error_code unused;
-    create_directories(saveCopy, unused);
+    engine::MakeFolders(saveCopy, unused);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/zip/zip_helper.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/sealed_files.h"
 #include "sdk/cloud/file_replacement.h"
@@ -110,7 +111,7 @@ void BakArchiv(const std::string& saveName) {
   if (!CheckPermissions()) return;
   const fs::path archive = SavePaths::DataFolder() / kZipFolder / (FileNameFor(saveName) + ".zip");
   std::error_code shownByTheZip;
-  create_directories(archive.parent_path(), shownByTheZip);
+  engine::MakeFolders(archive.parent_path(), shownByTheZip);
   if (hooks().OnSaveBeforCall) hooks().OnSaveBeforCall();
   const auto handOver = [archive](bool ok) {
     if (!ok || !Call("BakArchiv", {archive.string()})) ReportFailure("存档备份失败!");

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/net/http_transport.h"
 #include "engine/net/web_form.h"
+#include "engine/storage/data_folder.h"
 
 namespace Z_SDK {
 namespace {
@@ -53,7 +54,7 @@ class Download {
  private:
   DraftFile& Draft() {
     if (!draft_) {
-      std::filesystem::create_directories(file_.parent_path());
+      engine::MakeFolders(file_.parent_path());
       draft_.emplace(file_, "download");
     }
     return *draft_;

@@ -45,7 +45,7 @@ TEST_F(SharedFolders, AGameRefusesTheFolderOfARunningOneAndAKillLeavesNoHold) {
 TEST_F(SharedFolders, AGameWhoseFolderIsDeletedRenamedOrRelinkedSavesNothingMoreAndTheNextPlaysAlone) {
   const std::string tutorial = engine::ReadWholeFile(SOURCE_FOLDER "/tests/walkthroughs/01-success.play");
   // Long enough in the real time it takes for the test to stop the game first, and then a save of its own.
-  const std::string first = "wait 3000\npref Clash 1\nexpect error saves nothing more\n" + tutorial;
+  const std::string first = "wait 10000\npref Clash 1\nexpect error saves nothing more\n" + tutorial;
   struct Way {
     std::string name;
     std::function<void(const fs::path& at)> change;

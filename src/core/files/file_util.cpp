@@ -101,7 +101,7 @@ std::optional<std::string> ReadFileByPathToByte(const std::string& filePath) {
 
 void DeleteFileByPath(const std::string& path) {
   try {
-    if (fs::is_regular_file(path)) fs::remove(path);
+    if (engine::StillHeld(path) && fs::is_regular_file(path)) fs::remove(path);
   } catch (const std::exception& error) {
     LogWarning(error.what());
   }
@@ -109,12 +109,22 @@ void DeleteFileByPath(const std::string& path) {
 
 void DeleteFile(const std::string& fileName) { DeleteFileByPath(InDataFolder(fileName)); }
 
+/// Nothing is removed from a data folder that is no longer this game's.
+static void RequireHeld(const fs::path& place) {
+  if (!engine::StillHeld(place)) {
+    throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                            "Cannot remove " + place.string() + ": the data folder is gone");
+  }
+}
+
 void DeleteDirectory(const std::string& directoryPath, bool isDeleteRoot) {
+  RequireHeld(directoryPath);
   if (!isDeleteRoot) return DeleteDirAllFiles(directoryPath, true);
   if (fs::is_directory(directoryPath)) fs::remove_all(directoryPath);
 }
 
 void DeleteDirAllFiles(const std::string& directoryPath, bool isDeleteChildDirectory) {
+  RequireHeld(directoryPath);
   if (fs::is_directory(directoryPath)) DeleteAllFile(directoryPath, isDeleteChildDirectory);
 }
 

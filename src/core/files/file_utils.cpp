@@ -3,6 +3,7 @@
 #include "core/files/byte_order_mark.h"
 #include "core/files/file_util.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
 namespace Zelvik::FileUtils {
@@ -36,7 +37,7 @@ std::string ReadFile(const std::string& fileName) {
 void DeleteFile(const std::string& fileName) {
   const std::string path = DataFolder() + fileName;
   Guarded([&] {
-    if (std::filesystem::is_regular_file(path)) std::filesystem::remove(path);
+    if (engine::StillHeld(path) && std::filesystem::is_regular_file(path)) std::filesystem::remove(path);
   });
 }
 

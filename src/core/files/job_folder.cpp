@@ -3,6 +3,8 @@
 #include <atomic>
 #include <string>
 
+#include "engine/storage/data_folder.h"
+
 namespace Zelvik::Core::JobFolder {
 
 namespace fs = std::filesystem;
@@ -15,12 +17,14 @@ fs::path Fresh(const fs::path& holder) {
 }
 
 void Discard(const fs::path& folder) {
+  if (!engine::StillHeld(folder)) return;  // what is there now is another game's
   std::error_code leftBehind;
   remove_all(folder, leftBehind);
 }
 
 void End(const fs::path& folder) {
   Discard(folder);
+  if (!engine::StillHeld(folder)) return;
   std::error_code othersUnderWay;
   fs::remove(folder.parent_path(), othersUnderWay);
 }

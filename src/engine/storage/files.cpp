@@ -140,6 +140,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
 }
 
 void SetAside(const fs::path& file) {
+  if (!StillHeld(file)) return;  // what is there now is another game's
   std::error_code error;
   fs::path aside = file.string() + ".damaged";
   for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);

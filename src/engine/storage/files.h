@@ -27,6 +27,7 @@ std::optional<std::string> ReadFileUpTo(const std::filesystem::path& file, std::
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames a damaged file to a free name beside it, so that nothing overwrites it. Failure is only logged.
+/// Nothing is renamed in a data folder that is no longer this game's.
 void SetAside(const std::filesystem::path& file);
 
 /// Whether `name`, joined to a folder, names something directly inside that folder.

@@ -4,6 +4,7 @@
 #include "core/namespaces.h"
 #include "engine/app/app.h"
 #include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 
 namespace Brisel1::FileManager {
@@ -29,7 +30,9 @@ std::string ReadFile(const std::string& FileName) {
 }
 
 void DeleteFile(const std::string& FileName) {
-  Guarded([&] { remove(PathOf(FileName)); });
+  Guarded([&] {
+    if (engine::StillHeld(PathOf(FileName))) remove(PathOf(FileName));
+  });
 }
 
 }  // namespace Brisel1::FileManager

@@ -98,7 +98,9 @@ TEST_F(KvDataTest, AFailingFileStoreIsReportedAndTheOthersAreStillWritten) {
   const Object listener;
   EventCenter::AddEvent(&listener, EventCenterName::OnUserDataSignError, [&](const auto&) { ++failures; });
   Select(3);
-  create_directories(folder / "key");
+  // A file in place of the store's folder: no save can go below it.
+  remove_all(folder);
+  engine::WriteFileAtomically(folder, "no folder");
   KvData::SetString("key", "first");
   EXPECT_EQ(failures, 1);
   EXPECT_THAT(TakeErrors(), SizeIs(1));

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -208,6 +209,7 @@ TEST(DataFolderLockTest, NothingIsWrittenAtTheFoldersPathOnceItLeadsElsewhereAnd
        [](const fs::path& temp, const fs::path& folder) {
          fs::rename(folder, temp / "renamed");
          fs::create_directory(folder);
+         std::ofstream(folder / "Setting") << "another game's";
        }},
       {"reached through a link pointed elsewhere", true,
        [](const fs::path& temp, const fs::path& folder) {
@@ -240,6 +242,7 @@ TEST(DataFolderLockTest, NothingIsWrittenAtTheFoldersPathOnceItLeadsElsewhereAnd
     EXPECT_FALSE(StillHeld());
     for (const char* file : {"Setting", "zelvik/zelvik.data", "zelvik/db/data.db"})
       EXPECT_NO_THROW(WriteFileAtomically(folder / file, "late")) << file;
+    SetAside(folder / "Setting");
     EXPECT_THROW(MakeFolders(folder / "email/tempdata"), std::system_error);
     EXPECT_THROW(PrepareDataFolder(folder), std::runtime_error);
     EXPECT_EQ(Entries(temp.path()), before) << "written at the path";

@@ -77,6 +77,33 @@ class Descriptor {
   std::string failure_;
 };
 
+/// Beside its place, and then renamed.
+void WriteBeside(const fs::path& file, std::string_view bytes) {
+  const std::string failure = "Cannot write " + file.string();
+  const OpenFolder folder(file.parent_path());
+  const int at = folder.descriptor();
+  const std::string name = file.filename(), draft = DraftOf(file).filename();
+  // Whatever a crash or anyone else left at the draft's name goes first: a pipe there would hold up the save
+  // for good, and a link would lead it elsewhere.
+  if (unlinkat(at, draft.c_str(), 0) != 0 && errno == EISDIR) SetAside(DraftOf(file));
+  try {
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor(openat(at, draft.c_str(), flags, S_IRUSR | S_IWUSR), failure).WriteAll(bytes);
+    if (renameat(at, draft.c_str(), at, name.c_str()) != 0) {
+      // A folder in the file's place would keep it from being saved ever again.
+      if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST)
+        throw std::system_error(errno, std::generic_category(), failure);
+      LogWarning(file.string() + " is a folder, which has been set aside so that the file can be saved");
+      SetAside(file);
+      if (renameat(at, draft.c_str(), at, name.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), failure);
+    }
+  } catch (const std::system_error&) {
+    unlinkat(at, draft.c_str(), 0);
+    throw;
+  }
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const fs::path& file) {
@@ -113,28 +140,12 @@ std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t most) 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   if (IsSealed(file))
     return LogInfo(file.string() + " was restored, and stays as it is until the next start");
-  if (!StillHeld(file)) return LogInfo(file.string() + " is not saved, as the data folder is gone");
-  const std::string failure = "Cannot write " + file.string();
-  const OpenFolder folder(file.parent_path());
-  const int at = folder.descriptor();
-  const std::string name = file.filename(), draft = DraftOf(file).filename();
-  // Whatever a crash or anyone else left at the draft's name goes first: a pipe there would hold up the save
-  // for good, and a link would lead it elsewhere.
-  if (unlinkat(at, draft.c_str(), 0) != 0 && errno == EISDIR) SetAside(DraftOf(file));
+  const std::string notSaved = file.string() + " is not saved, as the data folder is gone";
+  if (!StillHeld(file)) return LogInfo(notSaved);
   try {
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    Descriptor(openat(at, draft.c_str(), flags, S_IRUSR | S_IWUSR), failure).WriteAll(bytes);
-    if (renameat(at, draft.c_str(), at, name.c_str()) != 0) {
-      // A folder in the file's place would keep it from being saved ever again.
-      if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST)
-        throw std::system_error(errno, std::generic_category(), failure);
-      LogWarning(file.string() + " is a folder, which has been set aside so that the file can be saved");
-      SetAside(file);
-      if (renameat(at, draft.c_str(), at, name.c_str()) != 0)
-        throw std::system_error(errno, std::generic_category(), failure);
-    }
+    WriteBeside(file, bytes);
   } catch (const std::system_error&) {
-    unlinkat(at, draft.c_str(), 0);
+    if (!StillHeld(file)) return LogInfo(notSaved);  // it went while the file was written
     throw;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "core/crypto/digest.h"
 #include "engine/json/json.h"
@@ -212,14 +213,16 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
   const std::string real = engine::ReadWholeFile(midMove / ".replacement/journal");
 
   /// What a start must leave: the old save, or the game stopped with every file as it was, or either; or,
-  /// once all may have been moved, the restored save as well.
-  enum class Outcome { kOld, kStop, kOldOrStop, kWhole };
+  /// once all may have been moved, the restored save as well; or the save with every file as it was.
+  enum class Outcome { kOld, kStop, kOldOrStop, kWhole, kKept };
   struct Case {
     std::string name;
     fs::path from;
     /// Spoils the data folder; `around` holds it at up/dir/data.
     std::function<void(const fs::path& data, const fs::path& around)> spoil;
     Outcome outcome = Outcome::kOld;
+    /// Played by the owner of the files without the right to override their modes.
+    bool asOwner = false;
   };
   const auto writing = [](std::string bytes) {
     return [bytes](const fs::path& data, const fs::path&) {
@@ -357,6 +360,51 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
     }
   }
 
+  // A folder that a put-back changes or drops, with a right taken away that it needs: the start must find
+  // out before it removes anything. Played without the right to override modes, as the owner of the files.
+  const fs::perms writeRight = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  readRight = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  std::vector<std::pair<std::string, fs::perms>> locked{
+      {".replacement", writeRight},
+      {".replacement/old", writeRight},
+      {".replacement/new", writeRight},
+      {".replacement/old/zelvik", writeRight},
+      {".replacement/new/zelvik/data/marks", writeRight},
+      {"zelvik", writeRight},
+  };
+  if (geteuid() == 0) locked.emplace_back(".replacement/old", readRight);  // the test itself still reads it
+  for (const auto& [place, right] : locked) {
+    for (const auto& [journalName, damage] : journals) {
+      if (journalName == allMoved) continue;
+      cases.push_back({fmt::format("{} without the right to {}, with {}", place,
+                                   right == writeRight ? "write" : "read", journalName),
+                       midMove,
+                       [place, right, damage](const fs::path& data, const fs::path&) {
+                         damage(data / ".replacement");
+                         permissions(data / place, right, fs::perm_options::remove);
+                       },
+                       Outcome::kStop, /*asOwner=*/true});
+    }
+  }
+
+  // Files of the save that are also in `.replacement/new`, as links to the same file, with no journal to
+  // tell that a restore put them there: each is the old save's own, and stays.
+  for (const auto& [journalName, damage] : journals) {
+    if (journalName != "no journal" && journalName != "a garbled journal") continue;
+    cases.push_back({"every file of the save linked into .replacement/new, with " + journalName, saved,
+                     [&, damage](const fs::path& data, const fs::path&) {
+                       engine::WriteFileAtomically(data / ".replacement/journal", real);
+                       for (const auto& entry : fs::recursive_directory_iterator(data)) {
+                         const fs::path name = entry.path().lexically_relative(data);
+                         if (!entry.is_regular_file() || *name.begin() == ".replacement") continue;
+                         create_directories((data / ".replacement/new" / name).parent_path());
+                         create_hard_link(entry, data / ".replacement/new" / name);
+                       }
+                       damage(data / ".replacement");
+                     },
+                     Outcome::kKept});
+  }
+
   // Each start beside files that it must leave alone: beside the data folder, above it, and far away.
   const auto begin = [&](const Case& test, std::size_t number) {
     const fs::path around = temp / "cases" / std::to_string(number), folder = around / "up/dir/data";
@@ -365,8 +413,12 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
       engine::WriteFileAtomically(around / sentinel, sentinel);
     copy(test.from, folder);
     test.spoil(folder, around);
-    return std::tuple(around, folder, Start("wait 0.1\n", folder), Snapshot(around, folder), Snapshot(folder),
-                      steady_clock::now());
+    std::vector<std::string> owner;
+    if (test.asOwner && geteuid() == 0)
+      owner = {"setpriv", "--inh-caps=-dac_override,-dac_read_search",
+               "--bounding-set=-dac_override,-dac_read_search"};
+    return std::tuple(around, folder, Start("wait 0.1\n", folder, owner), Snapshot(around, folder),
+                      Snapshot(folder), steady_clock::now());
   };
   duration<double> longest{};
   for (std::size_t first = 0; first < cases.size(); first += 3) {
@@ -388,7 +440,17 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
         EXPECT_EQ(Snapshot(folder), inner) << "the old files are not kept as they were";
       } else {
         EXPECT_EQ(status, 0) << said;
-        if (test.outcome == Outcome::kWhole) {
+        if (test.outcome == Outcome::kKept) {
+          // The game may write its files again as it starts, and drops drafts.
+          const auto names = [](const std::map<std::string, std::string>& entries) {
+            std::set<std::string> found;
+            for (const auto& [name, what] : entries)
+              if (!name.starts_with('.') && name.find("/.") == std::string::npos) found.insert(name);
+            return found;
+          };
+          EXPECT_EQ(names(Snapshot(folder)), names(inner)) << said;
+          EXPECT_EQ(Read(folder), old) << said;
+        } else if (test.outcome == Outcome::kWhole) {
           EXPECT_THAT(Read(folder), AnyOf(old, restored)) << said;
         } else {
           EXPECT_EQ(Read(folder), old) << said;
@@ -396,6 +458,7 @@ TEST_F(InterruptedRestores, AStartPutsTheOldSaveBackWhateverTheWorkFolderHolds) 
         EXPECT_THAT(Snapshot(folder), Each(Pair(_, Not(StartsWith("link"))))) << "a link in the save";
         EXPECT_FALSE(exists(symlink_status(folder / ".replacement"))) << said;
       }
+      Shell(fmt::format("chmod -R u+rwx '{}'", around.string()));
     }
   }
   std::cout << fmt::format("{} starts, the longest took {:.2f} s\n", cases.size(), longest.count());

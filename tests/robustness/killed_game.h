@@ -58,12 +58,14 @@ inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& 
 class KilledGame : public testing::Test {
  protected:
   std::unique_ptr<Process> Start(const std::string& lines) { return Start(lines, data); }
-  /// On another data folder.
-  std::unique_ptr<Process> Start(const std::string& lines, const std::filesystem::path& folder) {
+  /// On another data folder; `through` is a command that runs it.
+  std::unique_ptr<Process> Start(const std::string& lines, const std::filesystem::path& folder,
+                                 std::vector<std::string> through = {}) {
     const std::filesystem::path script = temp / fmt::format("script{}.play", ++scripts_);
     engine::WriteFileAtomically(script, lines);
-    return std::make_unique<Process>(
-        std::vector<std::string>{BuiltProgram("playtest"), "-v", "--data", folder.string(), script.string()});
+    through.insert(through.end(),
+                   {BuiltProgram("playtest"), "-v", "--data", folder.string(), script.string()});
+    return std::make_unique<Process>(through);
   }
   /// The window, as a player starts it, on an X server of this test's.
   std::unique_ptr<Process> StartWindow(const std::filesystem::path& folder) {

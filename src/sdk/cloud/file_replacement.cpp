@@ -1,5 +1,6 @@
 #include "sdk/cloud/file_replacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,9 @@ fs::path OldTree(const fs::path& root) { return Work(root) / "old"; }
 fs::path NewTree(const fs::path& root) { return Work(root) / "new"; }
 fs::path Old(const fs::path& root, const std::string& place) { return OldTree(root) / place; }
 fs::path New(const fs::path& root, const std::string& place) { return NewTree(root) / place; }
+// The same places, from the root.
+const fs::path kOldTree = fs::path(FileReplacement::kWorkFolder) / "old";
+const fs::path kNewTree = fs::path(FileReplacement::kWorkFolder) / "new";
 
 // The journal ends with the SHA-256 of all before its end, so that damage shows. The form of the release
 // before had none, and reads as damaged.
@@ -130,6 +134,107 @@ bool IsSameFile(const fs::path& one, const fs::path& other) {
 
 [[noreturn]] void ThrowErrno(const fs::path& path) {
   throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+/// A descriptor, closed with this.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(number_, other.number_);
+    return *this;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+  int operator*() const { return number_; }
+
+ private:
+  int number_;
+};
+
+/// The folder `place` below `root`, held, and reached part by part without following a link, so that what is
+/// done in it stays there however its path is changed meanwhile.
+Descriptor OpenFolder(const fs::path& root, const fs::path& place) {
+  Descriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (*folder < 0) ThrowErrno(root);
+  fs::path reached = root;
+  for (const fs::path& part : place) {
+    reached /= part;
+    Descriptor next(openat(*folder, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (*next < 0 && (errno == ENOTDIR || errno == ELOOP))
+      throw std::runtime_error(reached.string() + " is not a real folder");
+    if (*next < 0) ThrowErrno(reached);
+    folder = std::move(next);
+  }
+  return folder;
+}
+
+/// The names in the folder `place` below `root`, reached as `OpenFolder` reaches it.
+std::set<std::string> Names(const fs::path& root, const fs::path& place) {
+  const int listed = openat(*OpenFolder(root, place), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) ThrowErrno(root / place);
+  DIR* const folder = fdopendir(listed);
+  if (folder == nullptr) {
+    close(listed);
+    ThrowErrno(root / place);
+  }
+  std::set<std::string> names;
+  while (const dirent* entry = readdir(folder)) {
+    if (std::string_view name = entry->d_name; name != "." && name != "..") names.emplace(name);
+  }
+  closedir(folder);
+  return names;
+}
+
+/// Moves the entry `from` below `root` to `to`, and then looks at what arrived, before anything may read it.
+/// A link, or anything but a file or a folder of files and folders, goes back where it came from, and the
+/// move fails: looked at only before, the entry could be swapped for a link in between. No link on the way to
+/// either place is followed.
+void Move(const fs::path& root, const fs::path& from, const fs::path& to) {
+  const Descriptor source = OpenFolder(root, from.parent_path()), target = OpenFolder(root, to.parent_path());
+  const std::string leaving = from.filename(), arriving = to.filename();
+  if (renameat(*source, leaving.c_str(), *target, arriving.c_str()) != 0) ThrowErrno(root / from);
+  struct stat arrived {};
+  if (fstatat(*target, arriving.c_str(), &arrived, AT_SYMLINK_NOFOLLOW) != 0) ThrowErrno(root / to);
+  std::string damage;
+  if (S_ISLNK(arrived.st_mode)) {
+    damage = " is a link";
+  } else if (!S_ISREG(arrived.st_mode) && !S_ISDIR(arrived.st_mode)) {
+    damage = " is neither a file nor a folder";
+  } else if (S_ISDIR(arrived.st_mode)) {
+    try {
+      CheckHoldsOnlyFilesAndFolders(root / to);
+    } catch (const std::exception&) {
+      damage = " holds what is neither a file nor a folder";
+    }
+  }
+  if (damage.empty()) return;
+  if (renameat(*target, arriving.c_str(), *source, leaving.c_str()) != 0) ThrowErrno(root / to);
+  throw std::runtime_error((root / from).string() + damage);
+}
+
+/// Links the staged file `from` below `root` at `to`, or moves it where the file system has no links, and
+/// looks at what arrived as `Move` does: what is not a file goes again.
+void LinkOrMove(const fs::path& root, const fs::path& from, const fs::path& to) {
+  const Descriptor source = OpenFolder(root, from.parent_path()), target = OpenFolder(root, to.parent_path());
+  const std::string leaving = from.filename(), arriving = to.filename();
+  // Moved where the file system has no links; only the journal then tells that the file is new.
+  if (linkat(*source, leaving.c_str(), *target, arriving.c_str(), 0) != 0) return Move(root, from, to);
+  struct stat arrived {};
+  if (fstatat(*target, arriving.c_str(), &arrived, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(arrived.st_mode))
+    return;
+  unlinkat(*target, arriving.c_str(), 0);
+  throw std::runtime_error((root / from).string() + " is not a file");
+}
+
+/// Removes the file `place` below `root`, reached as `OpenFolder` reaches it.
+void RemoveFile(const fs::path& root, const fs::path& place) {
+  if (unlinkat(*OpenFolder(root, place.parent_path()), place.filename().c_str(), 0) != 0 && errno != ENOENT)
+    ThrowErrno(root / place);
 }
 
 /// Makes a file's bytes, or a folder's entries, durable. A path that is not there has nothing to keep.
@@ -243,24 +348,67 @@ Plan PlanOfStaged(const fs::path& root) {
   return plan;
 }
 
-/// Puts each entry below `from` back at its place below `to`, over what is there: into a folder that is
-/// there as well, and in place of anything else. Only real folders are entered, on both sides.
-void PutBack(const fs::path& from, const fs::path& to) {
-  const std::set<fs::path> entries{fs::directory_iterator(from), fs::directory_iterator()};
-  for (const fs::path& entry : entries) {
-    if (is_symlink(symlink_status(entry))) throw std::runtime_error(entry.string() + " is a link");
-    const fs::path place = to / entry.filename();
-    const fs::file_status there = symlink_status(place);
-    if (is_directory(symlink_status(entry)) && is_directory(there)) {
-      PutBack(entry, place);
-      fs::remove(entry);
+/// Puts each entry below `from` back at its place below `to`, both below `root`, over what is there: into a
+/// folder that is there as well, and in place of anything else. Only real folders are entered, on both sides.
+void PutBack(const fs::path& root, const fs::path& from, const fs::path& to) {
+  for (const std::string& name : Names(root, from)) {
+    const fs::path entry = from / name, place = to / name;
+    const fs::file_status status = symlink_status(root / entry), there = symlink_status(root / place);
+    if (is_symlink(status)) throw std::runtime_error((root / entry).string() + " is a link");
+    if (is_directory(status) && is_directory(there)) {
+      PutBack(root, entry, place);
+      fs::remove(root / entry);
       continue;
     }
-    if (exists(there)) fs::remove_all(place);  // a link goes, not what it leads to
-    rename(entry, place);
+    if (exists(there)) fs::remove_all(root / place);  // a link goes, not what it leads to
+    Move(root, entry, place);
   }
-  Sync(to);
-  Sync(from);
+  Sync(root / to);
+  Sync(root / from);
+}
+
+/// Whether the old tree holds an entry at `place`, or the real folder that holds it below the tree's top: the
+/// old save's own entry there lies aside, and what the save holds in its place came with a restore.
+bool IsAside(const fs::path& root, const std::string& place) {
+  if (!IsReachedDirectly(OldTree(root), place)) return false;
+  return IsThere(Old(root, place)) ||
+         (fs::path(place).has_parent_path() && IsRealFolder(Old(root, place).parent_path()));
+}
+
+/// Throws, before anything changes, when a folder that putting the old state back changes, lists or drops may
+/// not be written or read: the work folder and all below it, which go at the end; in the save, the folder
+/// where each place of the plan or of the old tree is removed, made or put back, and every folder of an entry
+/// that the old one replaces whole. So a put-back that cannot finish leaves every file as it was.
+template <class Plan>
+void CheckUndoable(const fs::path& root, const Plan& plan) {
+  std::set<fs::path> folders;
+  const auto addTree = [&](const fs::path& top) {
+    folders.insert(top);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top))
+      if (is_directory(entry.symlink_status())) folders.insert(entry.path());
+  };
+  addTree(Work(root));
+  std::set<std::string> places(plan.old.begin(), plan.old.end());
+  places.insert(plan.made.begin(), plan.made.end());
+  for (const auto& [place, source] : plan.news) places.insert(place);
+  if (IsRealFolder(OldTree(root))) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(OldTree(root)))
+      places.insert(entry.path().lexically_relative(OldTree(root)).string());
+  }
+  for (const std::string& place : places) {
+    fs::path folder = root;
+    for (const fs::path& part : fs::path(place).parent_path()) {
+      if (!IsRealFolder(folder / part)) break;
+      folder /= part;
+    }
+    folders.insert(folder);
+    const bool whole = std::ranges::count(plan.old, place) > 0 || !IsRealFolder(Old(root, place));
+    if (whole && IsThere(Old(root, place)) && IsReachedDirectly(root, place) && IsRealFolder(root / place))
+      addTree(root / place);
+  }
+  for (const fs::path& folder : folders) {
+    if (faccessat(AT_FDCWD, folder.c_str(), R_OK | W_OK | X_OK, AT_EACCESS) != 0) ThrowErrno(folder);
+  }
 }
 
 /// Drops what a finished replacement left. The staged links go aside first, in one step: with them a damaged
@@ -280,17 +428,27 @@ void Finish(const fs::path& root) {
 /// Without it, a new file is one that is the same file as one staged.
 template <class Plan>
 void Undo(const fs::path& root, const Plan& plan, bool whole) {
+  CheckUndoable(root, plan);
+  std::vector<std::string> kept;
   for (const auto& [place, source] : Reversed(plan.news)) {
     const fs::path staged = Direct(NewTree(root), place);
     // A link in the save is not followed; the old entry that it stands in for replaces it below.
     if (!IsReachedDirectly(root, place) || !IsReachedDirectly(NewTree(root), place)) continue;
     if (IsSameFile(staged, root / place)) {
-      fs::remove(root / place);
+      // Without a whole journal, only an old entry aside tells that the restore put this one here.
+      if (whole || IsAside(root, place)) {
+        RemoveFile(root, place);
+      } else {
+        kept.push_back(place);
+      }
     } else if (whole && !IsThere(staged) && is_regular_file(symlink_status(root / place))) {
       create_directories(staged.parent_path());
-      rename(root / place, staged);
+      Move(root, place, kNewTree / place);
     }
   }
+  if (!kept.empty())
+    LogWarning("Kept " + std::to_string(kept.size()) + " files below " + root.string() +
+               " that are staged as new but have no old file aside, such as " + kept.back());
   for (const std::string& place : Reversed(plan.made)) {
     if (!IsReachedDirectly(root, place) || !IsRealFolder(root / place)) continue;
     std::error_code holdsMore;
@@ -303,10 +461,10 @@ void Undo(const fs::path& root, const Plan& plan, bool whole) {
       continue;
     if (IsThere(root / place)) fs::remove_all(root / place);  // a link goes, not what it leads to
     create_directories((root / place).parent_path());
-    rename(old, root / place);
+    Move(root, kOldTree / place, place);
   }
   fs::remove_all(Old(root, FileReplacement::kWorkFolder));  // never ours to put back
-  if (IsThere(OldTree(root))) PutBack(OldTree(root), root);
+  if (IsThere(OldTree(root))) PutBack(root, kOldTree, fs::path());
   SyncFolders(root, plan);
   // Nothing is undone twice once the journal is gone; what is staged is only a copy of what was restored.
   fs::remove_all(Journal(root));
@@ -401,17 +559,15 @@ std::vector<fs::path> FileReplacement::Commit() {
   try {
     // What is in the save now, not what it held when the plan was made, decides: a link there is refused.
     for (const std::string& place : plan_.old) {
-      const fs::path entry = Direct(root_, place);
+      Direct(root_, place);  // so that a link there is refused before anything moves
       create_directories(Old(root_, place).parent_path());
-      rename(entry, Direct(OldTree(root_), place));
+      Move(root_, place, kOldTree / place);
     }
     for (const std::string& place : plan_.made) create_directory(Direct(root_, place));
     for (const auto& [place, source] : plan_.news) {
-      const fs::path staged = Direct(NewTree(root_), place), target = Direct(root_, place);
-      // Moved where the file system has no links; only the journal then tells that the file is new.
-      std::error_code unlinked;
-      create_hard_link(staged, target, unlinked);
-      if (unlinked) rename(staged, target);
+      Direct(NewTree(root_), place);
+      Direct(root_, place);
+      LinkOrMove(root_, kNewTree / place, place);
     }
     SyncFolders(root_, plan_);
     WriteDurably(DoneMark(root_), "");

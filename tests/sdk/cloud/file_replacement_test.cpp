@@ -1,9 +1,17 @@
 #include "sdk/cloud/file_replacement.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <atomic>
+#include <iostream>
+#include <thread>
 
 #include "cloud_test.h"
+#include "core/crypto/digest.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -36,6 +44,76 @@ TEST(FileReplacement, RefusesALinkPutInTheWayAfterThePlan) {
     EXPECT_TRUE(is_symlink(symlink_status(root / planted)));
     EXPECT_EQ(FilesIn(root), before);
     EXPECT_FALSE(exists(symlink_status(root / FileReplacement::kWorkFolder)));
+  }
+}
+
+/// A journal of this release's form, sealed with its checksum.
+std::string WholeJournal(const std::vector<std::pair<std::string, std::string>>& records) {
+  std::string journal = "replacement 2\n";
+  for (const auto& [kind, place] : records) journal.append(kind).append("\t").append(place).push_back('\0');
+  journal.append("end\t" + Zelvik::Sha256Hex(journal)).push_back('\0');
+  return journal;
+}
+
+/// Every entry below `folder` that is a link, but for those in the work folder.
+std::vector<std::string> LinksIn(const fs::path& folder) {
+  std::vector<std::string> links;
+  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator();
+       ++entry) {
+    if (entry->path().filename() == FileReplacement::kWorkFolder) entry.disable_recursion_pending();
+    if (entry->is_symlink()) links.push_back(entry->path().lexically_relative(folder));
+  }
+  return links;
+}
+
+// Another program swaps an entry of the old tree, or a folder on its way, for a link and back again, over and
+// over, while a start puts the old save back: whenever the swap lands, between a look at the entry and its
+// move or after both, the start may stop, but no link arrives in the save and nothing behind one is moved.
+TEST(FileReplacement, PutsNoLinkSwappedIntoTheOldTreeInTheSave) {
+  struct Case {
+    const char* name;
+    const char* swapped;  ///< in the old tree
+    std::string journal;
+  };
+  const Case cases[] = {
+      {"an old file, with no journal", "Mark", ""},
+      {"an old file, with a whole journal", "Mark", WholeJournal({{"old", "Mark"}})},
+      {"the folder of an old file, with no journal", "zelvik", ""},
+      {"the folder of an old file, with a whole journal", "zelvik", WholeJournal({{"old", "zelvik/mark"}})},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    int linked = 0, stopped = 0;
+    constexpr int kTries = 40;
+    for (int round = 0; round < kTries; ++round) {
+      const TempFolder temp;
+      const fs::path root = temp / "data", work = root / FileReplacement::kWorkFolder,
+                     outside = temp / "outside", swap = temp / "swap";
+      WriteFiles(root, {{"Mark", "new"}, {"zelvik/mark", "new"}});
+      WriteFiles(work / "old", {{"Mark", "old"}, {"zelvik/mark", "old"}});
+      create_directories(work / "new");
+      if (!test.journal.empty()) engine::WriteFileAtomically(work / "journal", test.journal);
+      WriteFiles(outside, {{"mark", "outside"}});
+      create_symlink(test.swapped == std::string("Mark") ? outside / "mark" : outside, swap);
+      const Files beyond = FilesIn(outside);
+
+      std::atomic<bool> done = false;
+      std::thread vandal([&] {
+        const fs::path entry = work / "old" / test.swapped;
+        while (!done) renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE);
+      });
+      try {
+        FileReplacement::Recover(root);
+      } catch (const std::exception&) {
+        ++stopped;
+      }
+      done = true;
+      vandal.join();
+      ASSERT_EQ(FilesIn(outside), beyond) << "something behind a link was moved, round " << round;
+      linked += !LinksIn(root).empty();
+    }
+    std::cout << fmt::format("{}: {} of {} starts stopped\n", test.name, stopped, kTries);
+    EXPECT_EQ(linked, 0) << "of " << kTries << " starts";
   }
 }
 

@@ -36,8 +36,10 @@ fs::path NewTree(const fs::path& root) { return Work(root) / "new"; }
 fs::path Old(const fs::path& root, const std::string& place) { return OldTree(root) / place; }
 fs::path New(const fs::path& root, const std::string& place) { return NewTree(root) / place; }
 // The same places, from the root.
-const fs::path kOldTree = fs::path(FileReplacement::kWorkFolder) / "old";
-const fs::path kNewTree = fs::path(FileReplacement::kWorkFolder) / "new";
+const fs::path kWork = FileReplacement::kWorkFolder;
+const fs::path kJournal = kWork / "journal";
+const fs::path kOldTree = kWork / "old";
+const fs::path kNewTree = kWork / "new";
 
 // The journal ends with the SHA-256 of all before its end, so that damage shows. The form of the release
 // before had none, and reads as damaged.
@@ -156,38 +158,68 @@ class Descriptor {
   int number_;
 };
 
+/// The real folder `name` in the held folder `folder`, held; `path` is where it lies.
+Descriptor Enter(int folder, const fs::path& name, const fs::path& path) {
+  Descriptor entered(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (*entered < 0 && (errno == ENOTDIR || errno == ELOOP))
+    throw std::runtime_error(path.string() + " is not a real folder");
+  if (*entered < 0) ThrowErrno(path);
+  return entered;
+}
+
 /// The folder `place` below `root`, held, and reached part by part without following a link, so that what is
-/// done in it stays there however its path is changed meanwhile.
-Descriptor OpenFolder(const fs::path& root, const fs::path& place) {
+/// done in it stays there however its path is changed meanwhile. With `make`, the folders on the way that
+/// are missing are made.
+Descriptor OpenFolder(const fs::path& root, const fs::path& place, bool make = false) {
   Descriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (*folder < 0) ThrowErrno(root);
   fs::path reached = root;
   for (const fs::path& part : place) {
     reached /= part;
-    Descriptor next(openat(*folder, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (*next < 0 && (errno == ENOTDIR || errno == ELOOP))
-      throw std::runtime_error(reached.string() + " is not a real folder");
-    if (*next < 0) ThrowErrno(reached);
-    folder = std::move(next);
+    if (make && mkdirat(*folder, part.c_str(), 0777) != 0 && errno != EEXIST) ThrowErrno(reached);
+    folder = Enter(*folder, part, reached);
   }
   return folder;
 }
 
-/// The names in the folder `place` below `root`, reached as `OpenFolder` reaches it.
-std::set<std::string> Names(const fs::path& root, const fs::path& place) {
-  const int listed = openat(*OpenFolder(root, place), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listed < 0) ThrowErrno(root / place);
-  DIR* const folder = fdopendir(listed);
-  if (folder == nullptr) {
+/// The names in the held folder `folder`, which lies at `path`.
+std::set<std::string> NamesIn(int folder, const fs::path& path) {
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) ThrowErrno(path);
+  DIR* const entries = fdopendir(listed);
+  if (entries == nullptr) {
     close(listed);
-    ThrowErrno(root / place);
+    ThrowErrno(path);
   }
   std::set<std::string> names;
-  while (const dirent* entry = readdir(folder)) {
+  while (const dirent* entry = readdir(entries)) {
     if (std::string_view name = entry->d_name; name != "." && name != "..") names.emplace(name);
   }
-  closedir(folder);
+  closedir(entries);
   return names;
+}
+
+/// Removes the entry `name` of the held folder `folder`, which lies at `path`, with all it holds. A link goes
+/// as a link.
+void RemoveAllIn(int folder, const std::string& name, const fs::path& path) {
+  struct stat entry {};
+  if (fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return;
+    ThrowErrno(path / name);
+  }
+  if (S_ISDIR(entry.st_mode)) {
+    const Descriptor inside = Enter(folder, name, path / name);
+    for (const std::string& inner : NamesIn(*inside, path / name)) RemoveAllIn(*inside, inner, path / name);
+  }
+  if (unlinkat(folder, name.c_str(), S_ISDIR(entry.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
+    ThrowErrno(path / name);
+}
+
+/// Removes `place` below `root`, if it is there, with all it holds, reached as `OpenFolder` reaches it.
+/// Nothing is done where a link leads.
+void RemoveAll(const fs::path& root, const fs::path& place) {
+  if (!IsThere(root / place)) return;
+  RemoveAllIn(*OpenFolder(root, place.parent_path()), place.filename(), root / place.parent_path());
 }
 
 /// Moves the entry `from` below `root` to `to`, and then looks at what arrived, before anything may read it.
@@ -351,16 +383,17 @@ Plan PlanOfStaged(const fs::path& root) {
 /// Puts each entry below `from` back at its place below `to`, both below `root`, over what is there: into a
 /// folder that is there as well, and in place of anything else. Only real folders are entered, on both sides.
 void PutBack(const fs::path& root, const fs::path& from, const fs::path& to) {
-  for (const std::string& name : Names(root, from)) {
+  const Descriptor folder = OpenFolder(root, from);
+  for (const std::string& name : NamesIn(*folder, root / from)) {
     const fs::path entry = from / name, place = to / name;
     const fs::file_status status = symlink_status(root / entry), there = symlink_status(root / place);
     if (is_symlink(status)) throw std::runtime_error((root / entry).string() + " is a link");
     if (is_directory(status) && is_directory(there)) {
       PutBack(root, entry, place);
-      fs::remove(root / entry);
+      if (unlinkat(*folder, name.c_str(), AT_REMOVEDIR) != 0) ThrowErrno(root / entry);
       continue;
     }
-    if (exists(there)) fs::remove_all(root / place);  // a link goes, not what it leads to
+    RemoveAll(root, place);
     Move(root, entry, place);
   }
   Sync(root / to);
@@ -414,12 +447,13 @@ void CheckUndoable(const fs::path& root, const Plan& plan) {
 /// Drops what a finished replacement left. The staged links go aside first, in one step: with them a damaged
 /// journal would take new files out again, and without them a start knows that this had begun.
 void Finish(const fs::path& root) {
-  if (IsThere(NewTree(root))) rename(NewTree(root), Work(root) / "dropped");
+  const Descriptor work = OpenFolder(root, kWork);
+  if (IsThere(NewTree(root)) && renameat(*work, "new", *work, "dropped") != 0) ThrowErrno(NewTree(root));
   Sync(Work(root));
-  fs::remove_all(OldTree(root));
+  RemoveAll(root, kOldTree);
   Sync(Work(root));
-  fs::remove(Journal(root));
-  fs::remove_all(Work(root));
+  RemoveAll(root, kJournal);
+  RemoveAll(root, kWork);
 }
 
 /// Puts the old state back, from any point after the work folder was made. It may be stopped and run again.
@@ -442,7 +476,7 @@ void Undo(const fs::path& root, const Plan& plan, bool whole) {
         kept.push_back(place);
       }
     } else if (whole && !IsThere(staged) && is_regular_file(symlink_status(root / place))) {
-      create_directories(staged.parent_path());
+      OpenFolder(root, (kNewTree / place).parent_path(), /*make=*/true);
       Move(root, place, kNewTree / place);
     }
   }
@@ -451,25 +485,26 @@ void Undo(const fs::path& root, const Plan& plan, bool whole) {
                " that are staged as new but have no old file aside, such as " + kept.back());
   for (const std::string& place : Reversed(plan.made)) {
     if (!IsReachedDirectly(root, place) || !IsRealFolder(root / place)) continue;
-    std::error_code holdsMore;
-    remove(root / place, holdsMore);
+    const fs::path made(place);
+    // Unless it holds more.
+    unlinkat(*OpenFolder(root, made.parent_path()), made.filename().c_str(), AT_REMOVEDIR);
   }
   // An entry that the whole journal names takes its place whole; the rest of the old tree is merged.
   for (const std::string& place : Reversed(plan.old)) {
     const fs::path old = Direct(OldTree(root), place);
     if (!IsThere(old) || !IsReachedDirectly(root, place) || !IsReachedDirectly(OldTree(root), place))
       continue;
-    if (IsThere(root / place)) fs::remove_all(root / place);  // a link goes, not what it leads to
-    create_directories((root / place).parent_path());
+    RemoveAll(root, place);
+    OpenFolder(root, fs::path(place).parent_path(), /*make=*/true);
     Move(root, kOldTree / place, place);
   }
-  fs::remove_all(Old(root, FileReplacement::kWorkFolder));  // never ours to put back
+  RemoveAll(root, kOldTree / kWork);  // never ours to put back
   if (IsThere(OldTree(root))) PutBack(root, kOldTree, fs::path());
   SyncFolders(root, plan);
   // Nothing is undone twice once the journal is gone; what is staged is only a copy of what was restored.
-  fs::remove_all(Journal(root));
+  RemoveAll(root, kJournal);
   Sync(Work(root));
-  fs::remove_all(Work(root));
+  RemoveAll(root, kWork);
 }
 
 }  // namespace
@@ -560,10 +595,10 @@ std::vector<fs::path> FileReplacement::Commit() {
     // What is in the save now, not what it held when the plan was made, decides: a link there is refused.
     for (const std::string& place : plan_.old) {
       Direct(root_, place);  // so that a link there is refused before anything moves
-      create_directories(Old(root_, place).parent_path());
+      OpenFolder(root_, (kOldTree / place).parent_path(), /*make=*/true);
       Move(root_, place, kOldTree / place);
     }
-    for (const std::string& place : plan_.made) create_directory(Direct(root_, place));
+    for (const std::string& place : plan_.made) OpenFolder(root_, place, /*make=*/true);
     for (const auto& [place, source] : plan_.news) {
       Direct(NewTree(root_), place);
       Direct(root_, place);

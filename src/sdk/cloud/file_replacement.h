@@ -29,7 +29,9 @@ class FileReplacement {
 
   /// Finishes or undoes a replacement below `root` that a kill interrupted, and removes what it left. Run it
   /// before anything reads what lies below the root. It touches nothing outside the root, whatever the work
-  /// folder holds. Throws when it cannot put the old state back; the work folder then keeps the old files.
+  /// folder holds. Throws when it cannot put the old state back, and when it can tell so beforehand, as when
+  /// a folder it changes may not be written, before it changes anything; the work folder then keeps the old
+  /// files.
   static void Recover(const std::filesystem::path& root);
   /// The name of the work folder, which nothing else may use.
   static constexpr const char* kWorkFolder = ".replacement";

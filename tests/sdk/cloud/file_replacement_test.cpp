@@ -66,20 +66,24 @@ std::vector<std::string> LinksIn(const fs::path& folder) {
   return links;
 }
 
-// Another program swaps an entry of the old tree, or a folder on its way, for a link and back again, over and
-// over, while a start puts the old save back: whenever the swap lands, between a look at the entry and its
-// move or after both, the start may stop, but no link arrives in the save and nothing behind one is moved.
-TEST(FileReplacement, PutsNoLinkSwappedIntoTheOldTreeInTheSave) {
+// Another program swaps an entry of the old tree, or a folder on its way, or a folder of the save, for a link
+// and back again, over and over, while a start puts the old save back: whenever the swap lands, between a
+// look at the entry and its move or after both, the start may stop, but the start moves no link into the
+// save, and nothing behind a link is moved or removed.
+TEST(FileReplacement, MovesNoLinkSwappedInMidwayIntoTheSaveAndNothingBehindOne) {
   struct Case {
     const char* name;
-    const char* swapped;  ///< in the old tree
+    std::string swapped;  ///< below the data folder
     std::string journal;
   };
   const Case cases[] = {
-      {"an old file, with no journal", "Mark", ""},
-      {"an old file, with a whole journal", "Mark", WholeJournal({{"old", "Mark"}})},
-      {"the folder of an old file, with no journal", "zelvik", ""},
-      {"the folder of an old file, with a whole journal", "zelvik", WholeJournal({{"old", "zelvik/mark"}})},
+      {"an old file, with no journal", ".replacement/old/Mark", ""},
+      {"an old file, with a whole journal", ".replacement/old/Mark", WholeJournal({{"old", "Mark"}})},
+      {"the folder of an old file, with no journal", ".replacement/old/zelvik", ""},
+      {"the folder of an old file, with a whole journal", ".replacement/old/zelvik",
+       WholeJournal({{"old", "zelvik/mark"}})},
+      {"a folder of the save, with no journal", "zelvik", ""},
+      {"a folder of the save, with a whole journal", "zelvik", WholeJournal({{"old", "zelvik/mark"}})},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -94,12 +98,12 @@ TEST(FileReplacement, PutsNoLinkSwappedIntoTheOldTreeInTheSave) {
       create_directories(work / "new");
       if (!test.journal.empty()) engine::WriteFileAtomically(work / "journal", test.journal);
       WriteFiles(outside, {{"mark", "outside"}});
-      create_symlink(test.swapped == std::string("Mark") ? outside / "mark" : outside, swap);
+      create_symlink(test.swapped.ends_with("Mark") ? outside / "mark" : outside, swap);
       const Files beyond = FilesIn(outside);
 
       std::atomic<bool> done = false;
       std::thread vandal([&] {
-        const fs::path entry = work / "old" / test.swapped;
+        const fs::path entry = root / test.swapped;
         while (!done) renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, swap.c_str(), RENAME_EXCHANGE);
       });
       try {
@@ -109,8 +113,9 @@ TEST(FileReplacement, PutsNoLinkSwappedIntoTheOldTreeInTheSave) {
       }
       done = true;
       vandal.join();
-      ASSERT_EQ(FilesIn(outside), beyond) << "something behind a link was moved, round " << round;
-      linked += !LinksIn(root).empty();
+      ASSERT_EQ(FilesIn(outside), beyond) << "something behind a link changed, round " << round;
+      // Where the save itself is swapped, the link that stays there is the other program's.
+      linked += test.swapped.starts_with(".replacement") && !LinksIn(root).empty();
     }
     std::cout << fmt::format("{}: {} of {} starts stopped\n", test.name, stopped, kTries);
     EXPECT_EQ(linked, 0) << "of " << kTries << " starts";

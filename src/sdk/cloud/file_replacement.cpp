@@ -269,10 +269,11 @@ void RemoveFile(const fs::path& root, const fs::path& place) {
     ThrowErrno(root / place);
 }
 
-/// Makes a file's bytes, or a folder's entries, durable. A path that is not there has nothing to keep.
+/// Makes a file's bytes, or a folder's entries, durable. A path that is not there, also one that goes on
+/// below a file, has nothing to keep.
 void Sync(const fs::path& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (descriptor < 0 && (errno == ENOENT || errno == ELOOP)) return;  // a link is not ours to keep
+  if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)) return;  // nor a link
   if (descriptor < 0) ThrowErrno(path);
   const bool synced = fsync(descriptor) == 0;
   close(descriptor);

@@ -18,6 +18,9 @@ SqlData::SqlData() {
 }
 
 void SqlData::LoadData(Action callback) {
+  if (ExecuteScalar(DamageStatement(), {{kKeyParameter, TableStatement()}})) {
+    return SetAsideDamaged(GetDataPath(PATH_DATABASE));
+  }
   if (!ExistTable(tableName)) {
     SQL_CreateTable(COL_NAMES, COL_TYPES);
   } else if (SqliteStatement* reader = ExecuteReader(LoadStatement())) {

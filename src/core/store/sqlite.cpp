@@ -3,11 +3,15 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/text/utf8.h"
 
 namespace Zelvik {
 namespace {
+
+/// How often SQLite's machine counts what a statement has taken.
+constexpr int kStepsPerCount = 1000;
 
 int BindAt(sqlite3_stmt* statement, int index, const std::string& text) {
   // SQLite leaves the meaning of such texts undefined; blobs keep their bytes.
@@ -35,13 +39,26 @@ std::string SqlQuote(const std::string& text, char quote) {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close_v2) {
   sqlite3* handle = nullptr;
-  const int code = sqlite3_open(file.c_str(), &handle);
+  int code = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);
+  for (const auto& [option, on] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                   {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                   {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                   {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+                                   {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}}) {
+    if (code == SQLITE_OK) code = sqlite3_db_config(handle, option, on, nullptr);
+  }
+  if (code == SQLITE_OK)
+    code = sqlite3_exec(handle, "PRAGMA cell_size_check = ON", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) throw std::runtime_error(file.string() + ": " + sqlite3_errstr(code));
+  sqlite3_progress_handler(
+      handle, kStepsPerCount, [](void* left) { return --*static_cast<int*>(left) < 0 ? 1 : 0; },
+      stepsLeft_.get());
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, const std::string& sql)
     : handle_(nullptr, sqlite3_finalize) {
+  *connection.stepsLeft_ = SqliteConnection::kMostSteps / kStepsPerCount;
   sqlite3_stmt* handle = nullptr;
   const char* rest = nullptr;
   const int code =

@@ -37,8 +37,8 @@ bool PluginTakes(const std::string& key, const SqlValue& value) {
 
 }  // namespace
 
-SQLiteAndroid::SQLiteAndroid() {
-  const std::string path = GetDataPath(PATH_DATABASE);
+SQLiteAndroid::SQLiteAndroid() : file_(GetDataPath(PATH_DATABASE)) {
+  const std::string path = file_.string();
   PluginQueue& queue = PluginQueue::Instance();
   NativeObject& plugin = queue.sqlitePlugin();
   if (queue.IsIdle()) {
@@ -53,8 +53,10 @@ SQLiteAndroid::SQLiteAndroid() {
 }
 
 void SQLiteAndroid::LoadData(Action callback) {
-  ExistTable(COL_NAMES, COL_TYPES);
-  Query(LoadStatement(), [self = shared_from_this(), callback](const std::string& json) {
+  // A view or a trigger of the file's would run its own SQL in the plugin, which may not refuse it, and
+  // damaged pages may read but not take the writes. So the file is looked at before anything is written,
+  // even the table that it lacks.
+  const auto cache = [self = shared_from_this(), callback](const std::string& json) {
     try {
       self->CacheRows(json);
     } catch (const Json::exception& error) {
@@ -62,7 +64,13 @@ void SQLiteAndroid::LoadData(Action callback) {
       return LogError(fmt::format("The database's rows cannot be read (JSON error {})", error.id));
     }
     if (callback) callback();
-  });
+  };
+  const auto load = [load = QueryCall(LoadStatement(), cache)](NativeObject& plugin) {
+    plugin.Call("execSQL", {CreateStatement()});
+    load(plugin);
+  };
+  PluginQueue::Instance().PushProbe(
+      DamageStatement(), {TableStatement()}, [file = file_](NativeObject&) { SetAsideDamaged(file); }, load);
 }
 
 void SQLiteAndroid::CacheRows(const std::string& json) {
@@ -132,17 +140,26 @@ void SQLiteAndroid::CommitTransaction() { RunOnMainThread(PluginCall("commitTran
 
 void SQLiteAndroid::RollbackTransaction() { RunOnMainThread(PluginCall("rollbackTransaction")); }
 
+PluginQueue::Call SQLiteAndroid::QueryCall(const std::string& sql,
+                                           std::function<void(const std::string&)> callback) {
+  return PluginCall("query", {sql, QueryCallbackProxy(std::move(callback))});
+}
+
 void SQLiteAndroid::Query(const std::string& sql, std::function<void(const std::string&)> callback) {
-  if (callback) RunOnMainThread(PluginCall("query", {sql, QueryCallbackProxy(std::move(callback))}));
+  if (callback) RunOnMainThread(QueryCall(sql, std::move(callback)));
 }
 
 void SQLiteAndroid::ExistsData(const std::string& sql, std::function<void(bool)> callback) {
   if (callback) RunOnMainThread(PluginCall("exists", {sql, ExistsCallbackProxy(std::move(callback))}));
 }
 
-void SQLiteAndroid::ExistTable(const Columns& names, const Columns& types) {
+std::string SQLiteAndroid::CreateStatement(const Columns& names, const Columns& types) {
   const std::string columns = ColumnList(names, types);
-  if (!columns.empty()) ExecSQL(StringUtil::Concat("CREATE TABLE IF NOT EXISTS ", tableName, " ", columns));
+  return columns.empty() ? "" : StringUtil::Concat("CREATE TABLE IF NOT EXISTS ", tableName, " ", columns);
+}
+
+void SQLiteAndroid::ExistTable(const Columns& names, const Columns& types) {
+  if (const std::string sql = CreateStatement(names, types); !sql.empty()) ExecSQL(sql);
 }
 
 }  // namespace Zelvik

@@ -12,7 +12,8 @@ class SQLiteAndroid : public SQLiteBase, public std::enable_shared_from_this<SQL
   /// Opens the database. Throws a `NativeError` without the plugin.
   SQLiteAndroid();
 
-  /// `callback` may run on a thread of the plugin, and never runs when the answer cannot be read.
+  /// `callback` may run on a thread of the plugin, and never runs when the answer cannot be read or the table
+  /// is not the game's.
   void LoadData(Action callback) override;
   void Close() override { CloseDB(); }
   void DeleteValue(const std::string& key) override;
@@ -41,8 +42,14 @@ class SQLiteAndroid : public SQLiteBase, public std::enable_shared_from_this<SQL
   /// Refuses what the plugin cannot carry: its texts are Unicode.
   bool Store(const std::string& key, const SqlValue& value) override;
   void CacheRows(const std::string& json);
+  /// Empty, after an error line, when the lists differ in length.
+  static std::string CreateStatement(const Columns& names = COL_NAMES, const Columns& types = COL_TYPES);
+  static PluginQueue::Call QueryCall(const std::string& sql,
+                                     std::function<void(const std::string&)> callback);
   static PluginQueue::Call InsertCall(const std::string& key, const SqlValue& value);
   static PluginQueue::Call UpdateCall(const std::string& key, const SqlValue& value);
+
+  std::filesystem::path file_;
 };
 
 }  // namespace Zelvik

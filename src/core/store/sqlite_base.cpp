@@ -11,6 +11,7 @@
 #include "engine/app/app.h"
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 
 namespace Zelvik {
 namespace {
@@ -89,6 +90,11 @@ void SQLiteBase::CacheRow(const std::function<std::string(const std::string&)>& 
     case EDataType::Long: dataHashTable[key] = SceneExtensions::ToLong(text(_VALUE_LONG), 0); break;
     case EDataType::Float: dataHashTable[key] = SceneExtensions::ToFloat(text(_VALUE_FLOAT), 0); break;
   }
+}
+
+void SQLiteBase::SetAsideDamaged(const std::filesystem::path& file) {
+  LogError(fmt::format("The database {} is damaged and has been set aside", file.string()));
+  SetAside(file);
 }
 
 std::string SQLiteBase::InsertStatement(EDataType type, const std::string& key, const std::string& value) {

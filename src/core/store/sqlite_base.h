@@ -30,7 +30,8 @@ class SQLiteBase {
 
   virtual ~SQLiteBase() = default;
 
-  /// Fills the cache from the table, which is made if it is missing, and then calls `callback`.
+  /// Fills the cache from the table, which is made if it is missing, and then calls `callback`. A damaged
+  /// file (see `DamageStatement()`) is left unread and set aside, and `callback` is not called.
   virtual void LoadData(Action callback) = 0;
   virtual void Close() = 0;
 
@@ -65,6 +66,20 @@ class SQLiteBase {
   static std::string DeleteStatement() {
     return "DELETE FROM " + tableName + " WHERE " + _KEY + " = " + kKeyParameter;
   }
+  /// Yields a row when the file is damaged: when its pages do not hold together, or its schema has anything
+  /// of the table but the table that the game makes, such as a view, a trigger or an index in its place or on
+  /// it, or other columns. `kKeyParameter` is `TableStatement()`.
+  static std::string DamageStatement() {
+    return "SELECT 1 FROM sqlite_master WHERE tbl_name = '" + tableName +
+           "' COLLATE NOCASE AND NOT (type = 'table' AND sql = " + kKeyParameter +
+           ") UNION ALL SELECT 1 FROM pragma_quick_check WHERE quick_check <> 'ok'";
+  }
+  static std::string TableStatement() {
+    return "CREATE TABLE " + tableName + " " + ColumnList(COL_NAMES, COL_TYPES);
+  }
+  /// Names the file that `DamageStatement()` finds in an error line and sets it aside, so that the next
+  /// opening makes the table anew; what its schema holds is never run.
+  static void SetAsideDamaged(const std::filesystem::path& file);
   static std::string InsertStatement(EDataType type, const std::string& key, const std::string& value);
   /// Also sets the row's type and empties the value columns of the other types.
   static std::string UpdateStatement(EDataType type, const std::string& key, const std::string& value);

@@ -13,6 +13,7 @@
 using namespace Zelvik;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -265,6 +266,84 @@ TEST_F(DatabaseTest, ALoadThatEndsAfterClosingOpensNothing) {
   gate.set_value();
   ASSERT_TRUE(StepUntil([&] { return !opening.IsRunning(); }));
   EXPECT_FALSE(Db().isInit());
+}
+
+// A file from elsewhere may hold SQL of its own where the table should be, which would run as it is read or
+// written, or pages that read but fail every write: none of its SQL may run, and the game goes on without
+// the database until the next start makes it anew.
+TEST_F(DatabaseTest, ADamagedFileOrATableNotTheGamesIsSetAsideUnreadAndNothingOfItsSchemaRuns) {
+  const std::string forgedRow =
+      "SELECT 'a' AS key, 1 AS valueType, NULL AS valueInt, 'forged' AS valueString, NULL AS valueFloat, "
+      "NULL AS valueLong";
+  const std::string table = std::string(kTable) + "; ";
+  const struct {
+    std::string what, schema;
+    std::string spoilt = "";  ///< written over the header of the table's page
+  } cases[] = {
+      {"a view in its place", "CREATE VIEW data AS " + forgedRow},
+      {"a view of another case", "CREATE VIEW DaTa AS " + forgedRow},
+      {"a view that never ends",
+       "CREATE VIEW data AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS key, "
+       "2 AS "
+       "valueType, x AS valueInt, NULL AS valueString, NULL AS valueFloat, NULL AS valueLong FROM n"},
+      {"a trigger on it", table + "CREATE TRIGGER wipe AFTER INSERT ON data BEGIN DELETE FROM data; END"},
+      {"a check of its own",
+       "CREATE TABLE data (key TEXT, valueType INTEGER CHECK (valueType <> 2), valueInt INTEGER, valueString "
+       "TEXT, valueFloat REAL, valueLong TEXT)"},
+      {"an index on an expression", table + "CREATE INDEX odd ON data (abs(valueInt))"},
+      {"free space in the header of its page, which reads but takes no write",
+       table + "INSERT INTO data (key, valueType, valueInt) VALUES ('a', 2, 1)", std::string("\0\x10", 2)},
+  };
+  const std::filesystem::path file = dataFolder / "zelvik/db/data.db", aside = file.string() + ".damaged";
+  for (const auto& [what, schema, spoilt] : cases) {
+    for (const bool direct : {false, true}) {
+      SCOPED_TRACE(what + (direct ? ", read directly" : ""));
+      Restart();
+      host::RegisterSqliteHelper();
+      remove(file);
+      remove(aside);
+      Sql(schema);
+      std::string bytes = ReadWholeFile(file);
+      constexpr std::size_t kTablePage = 4096;
+      if (!spoilt.empty()) WriteFileAtomically(file, bytes.replace(kTablePage + 1, spoilt.size(), spoilt));
+
+      if (direct) {
+        SqlData db;
+        bool loaded = false;
+        db.LoadData([&] { loaded = true; });
+        EXPECT_FALSE(loaded);
+      } else {
+        KvData::Open();
+        Frames(5);
+        EXPECT_FALSE(Db().isInit());
+        Db().SetInt("b", 2);
+        EXPECT_EQ(Db().GetString("a", "absent"), "absent");
+        KvData::Close();
+        Frames(2);
+      }
+      EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("set aside"))));
+      EXPECT_EQ(ReadWholeFile(aside), bytes) << "the file was changed";
+      Open();
+      Db().SetInt("b", 2);
+      KvData::Close();
+      Frames(2);
+      EXPECT_EQ(Rows(), "b|2|2|||\n");
+    }
+  }
+}
+
+TEST_F(DatabaseTest, AStatementThatNeverEndsIsStoppedAndALargeTableStillLoads) {
+  SqlData db;
+  EXPECT_FALSE(db.ExecuteScalar(
+      "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT count(*) > 0 FROM n"));
+  EXPECT_THAT(LogLines(), Contains(HasSubstr("interrupted")));
+  db.Close();
+
+  Sql(std::string(kTable) +
+      "; WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200000) INSERT INTO data "
+      "(key, valueType, valueInt) SELECT 'k' || x, 2, x FROM n");
+  Open();
+  EXPECT_EQ(Db().GetInt("k200000"), 200'000);
 }
 
 TEST_F(DatabaseTest, StaysClosedWithoutThePluginOrOnADamagedFile) {

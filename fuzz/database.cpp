@@ -26,19 +26,14 @@ void Fail(const char* what) {
   std::abort();
 }
 
-struct Verdict {
-  bool sound = false;
-  /// A header can make SQLite take a file as read-only, and then what the game writes is lost.
-  bool writable = false;
-};
-
 /// Read here as SQLite reads a file that it does not trust, apart from the game: no view, no trigger, nothing
-/// from the schema of another table, every cell checked, and no statement without end. Nothing is written.
-Verdict HoldsTheGamesTable(const std::filesystem::path& file) {
+/// from the schema of another table, every cell checked, and no statement without end. Nothing is written. A
+/// header that makes SQLite take the file as read-only would lose what the game writes.
+bool HoldsTheGamesTable(const std::filesystem::path& file) {
   sqlite3* handle = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
   const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(handle, sqlite3_close);
-  if (opened != SQLITE_OK) return {};
+  if (opened != SQLITE_OK) return false;
   sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -65,9 +60,9 @@ Verdict HoldsTheGamesTable(const std::filesystem::path& file) {
            game + "'");
   const int all = rows("SELECT 1 FROM sqlite_master WHERE lower(tbl_name) = 'data'");
   if (same < 0 || all != same || rows("SELECT 1 FROM pragma_quick_check WHERE quick_check <> 'ok'") != 0) {
-    return {};
+    return false;
   }
-  return {same == 0 || rows("SELECT * FROM data") >= 0, sqlite3_db_readonly(handle, "main") == 0};
+  return (same == 0 || rows("SELECT * FROM data") >= 0) && sqlite3_db_readonly(handle, "main") == 0;
 }
 
 /// Opens the store as the game does, which the headless plugin answers at once.
@@ -86,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host::RegisterSqliteHelper();
   const std::filesystem::path file = run.data() / "zelvik/db/data.db";
   run.Write(file.lexically_relative(run.data()), fuzz::Text(data, size));
-  const auto [sound, writable] = HoldsTheGamesTable(file);
+  const bool sound = HoldsTheGamesTable(file);
   Zelvik::KvDataConfig::Instance().saveType = Zelvik::KvDataSaveType::Sql;
 
   if (Open(run) != sound) Fail(sound ? "The game's table did not open" : "A table not the game's opened");
-  if (!sound || !writable) return 0;
+  if (!sound) return 0;
   const std::string mark = KvData::GetString("Mark", "") + "1";
   for (const char* key : {"a", "b", "Gold", "Mission"}) KvData::GetString(key, "");
   KvData::SetString("Mark", mark);

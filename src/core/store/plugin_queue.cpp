@@ -61,7 +61,8 @@ void PluginQueue::Push(Call call) {
   shared_->mainThreadQueue.push_back(std::move(call));
 }
 
-void PluginQueue::PushProbe(std::string query, NativeArgs values, Call ifFound, Call ifMissing) {
+void PluginQueue::PushProbe(std::string query, NativeArgs values, Call ifFound, Call ifMissing,
+                            Call ifFailed) {
   Push([=, this](NativeObject& plugin) {
     const auto answer = [=, shared = shared_](bool found) { shared->Resume(found ? ifFound : ifMissing); };
     NativeArgs args{query, ExistsCallbackProxy(answer)};
@@ -70,7 +71,7 @@ void PluginQueue::PushProbe(std::string query, NativeArgs values, Call ifFound, 
     try {
       plugin.Call("exists", args);
     } catch (...) {
-      shared_->Resume({});
+      shared_->Resume(ifFailed);
       throw;
     }
   });

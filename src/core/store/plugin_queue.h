@@ -26,9 +26,10 @@ class PluginQueue {
 
   /// From any thread.
   void Push(Call call);
-  /// Asks whether the query, with the values of its parameters, yields a row, and makes one of the two calls
-  /// next. All later calls wait for the answer, so that none overtakes this write.
-  void PushProbe(std::string query, NativeArgs values, Call ifFound, Call ifMissing);
+  /// Asks whether the query, with the values of its parameters, yields a row, and makes one of the calls
+  /// next: `ifFailed` when the plugin cannot run the query. All later calls wait for the answer, so that none
+  /// overtakes this write.
+  void PushProbe(std::string query, NativeArgs values, Call ifFound, Call ifMissing, Call ifFailed = {});
   bool IsIdle() const;
 
   /// Makes calls until none is left or an answer is awaited. A failed call is lost, and ends the drain.

@@ -18,9 +18,13 @@ SqlData::SqlData() {
 }
 
 void SqlData::LoadData(Action callback) {
-  if (ExecuteScalar(DamageStatement(), {{kKeyParameter, TableStatement()}})) {
-    return SetAsideDamaged(GetDataPath(PATH_DATABASE));
-  }
+  // A file that the check cannot even read is no database of the game's either.
+  std::optional<bool> damaged;
+  Attempt("LoadData", [&] {
+    damaged = Prepare(DamageStatement(), {{kKeyParameter, TableStatement()}}).Step();
+  });
+  ReleaseCommand();
+  if (damaged.value_or(true)) return SetAsideDamaged(GetDataPath(PATH_DATABASE));
   if (!ExistTable(tableName)) {
     SQL_CreateTable(COL_NAMES, COL_TYPES);
   } else if (SqliteStatement* reader = ExecuteReader(LoadStatement())) {

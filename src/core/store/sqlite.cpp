@@ -65,6 +65,9 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, const std::string
       sqlite3_prepare_v2(connection.handle_.get(), sql.data(), static_cast<int>(sql.size()), &handle, &rest);
   handle_.reset(handle);
   if (code != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection.handle_.get()));
+  // SQLite opens a file whose header asks for a later version only for reading, which would lose every write.
+  if (sqlite3_db_readonly(connection.handle_.get(), "main") == 1)
+    throw std::runtime_error("the database opens only for reading");
   // A NUL ends what SQLite reads, so it leaves a rest.
   if (!handle || sql.find_first_not_of(" \t\r\n;", rest - sql.data()) != std::string::npos) {
     throw std::runtime_error("not exactly one statement");

@@ -69,8 +69,9 @@ void SQLiteAndroid::LoadData(Action callback) {
     plugin.Call("execSQL", {CreateStatement()});
     load(plugin);
   };
-  PluginQueue::Instance().PushProbe(
-      DamageStatement(), {TableStatement()}, [file = file_](NativeObject&) { SetAsideDamaged(file); }, load);
+  // A file that the check cannot even read is no database of the game's either.
+  const auto setAside = [file = file_](NativeObject&) { SetAsideDamaged(file); };
+  PluginQueue::Instance().PushProbe(DamageStatement(), {TableStatement()}, setAside, load, setAside);
 }
 
 void SQLiteAndroid::CacheRows(const std::string& json) {

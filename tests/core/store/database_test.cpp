@@ -269,16 +269,18 @@ TEST_F(DatabaseTest, ALoadThatEndsAfterClosingOpensNothing) {
 }
 
 // A file from elsewhere may hold SQL of its own where the table should be, which would run as it is read or
-// written, or pages that read but fail every write: none of its SQL may run, and the game goes on without
-// the database until the next start makes it anew.
+// written, or pages or a header that read but fail every write, or be no database at all: none of its SQL may
+// run, and the game goes on without the database until the next start makes it anew.
 TEST_F(DatabaseTest, ADamagedFileOrATableNotTheGamesIsSetAsideUnreadAndNothingOfItsSchemaRuns) {
   const std::string forgedRow =
       "SELECT 'a' AS key, 1 AS valueType, NULL AS valueInt, 'forged' AS valueString, NULL AS valueFloat, "
       "NULL AS valueLong";
   const std::string table = std::string(kTable) + "; ";
+  constexpr std::size_t kTablePage = 4096;
   const struct {
     std::string what, schema;
-    std::string spoilt = "";  ///< written over the header of the table's page
+    std::string spoilt = "";          ///< written over the file at `at`
+    std::size_t at = kTablePage + 1;  ///< the header of the table's page
   } cases[] = {
       {"a view in its place", "CREATE VIEW data AS " + forgedRow},
       {"a view of another case", "CREATE VIEW DaTa AS " + forgedRow},
@@ -293,9 +295,11 @@ TEST_F(DatabaseTest, ADamagedFileOrATableNotTheGamesIsSetAsideUnreadAndNothingOf
       {"an index on an expression", table + "CREATE INDEX odd ON data (abs(valueInt))"},
       {"free space in the header of its page, which reads but takes no write",
        table + "INSERT INTO data (key, valueType, valueInt) VALUES ('a', 2, 1)", std::string("\0\x10", 2)},
+      {"a header whose format version lets it open only for reading", table, "\x03", 18},
+      {"no database at all", table, std::string(100, 'x'), 0},
   };
   const std::filesystem::path file = dataFolder / "zelvik/db/data.db", aside = file.string() + ".damaged";
-  for (const auto& [what, schema, spoilt] : cases) {
+  for (const auto& [what, schema, spoilt, at] : cases) {
     for (const bool direct : {false, true}) {
       SCOPED_TRACE(what + (direct ? ", read directly" : ""));
       Restart();
@@ -304,8 +308,7 @@ TEST_F(DatabaseTest, ADamagedFileOrATableNotTheGamesIsSetAsideUnreadAndNothingOf
       remove(aside);
       Sql(schema);
       std::string bytes = ReadWholeFile(file);
-      constexpr std::size_t kTablePage = 4096;
-      if (!spoilt.empty()) WriteFileAtomically(file, bytes.replace(kTablePage + 1, spoilt.size(), spoilt));
+      if (!spoilt.empty()) WriteFileAtomically(file, bytes.replace(at, spoilt.size(), spoilt));
 
       if (direct) {
         SqlData db;
@@ -351,6 +354,8 @@ TEST_F(DatabaseTest, StaysClosedWithoutThePluginOrOnADamagedFile) {
   KvData::Open();
   Frames(5);
   EXPECT_FALSE(Db().isInit());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+  EXPECT_EQ(ReadWholeFile(dataFolder / "zelvik/db/data.db.damaged"), std::string(4096, 'x'));
 
   Restart();
   KvData::Open();

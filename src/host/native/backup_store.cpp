@@ -14,18 +14,27 @@ namespace {
 using namespace engine;
 namespace fs = std::filesystem;
 
-fs::path Folder() { return (absolute(App::Current().folders().data) / "backups").lexically_normal(); }
+fs::path InData(const char* name) {
+  return (absolute(App::Current().folders().data) / name).lexically_normal();
+}
+fs::path Folder() { return InData("backups"); }
+/// Where the game makes a backup before it is kept.
+fs::path ZipFolder() { return InData("zip"); }
 
 /// The list has no way to quote its separators.
 bool CanBeListed(const fs::path& path) { return path.string().find_first_of(",#") == std::string::npos; }
 
-fs::path BackupAt(const NativeArgs& args) {
+/// A plain zip file right in `folder`, not a link to one elsewhere.
+fs::path ZipIn(const fs::path& folder, const NativeArgs& args) {
   fs::path path = fs::path(args.at(0).AsString()).lexically_normal();
-  if (path.parent_path() != Folder() || !is_regular_file(path)) {
+  if (path.parent_path() != folder || path.extension() != ".zip" || !CanBeListed(path) ||
+      !is_regular_file(symlink_status(path))) {
     throw NativeError(path.string() + " is not a backup");
   }
   return path;
 }
+
+fs::path BackupAt(const NativeArgs& args) { return ZipIn(Folder(), args); }
 
 NativeValue CheckPermissions(const NativeArgs&) {
   std::error_code shownByAccess;
@@ -34,7 +43,7 @@ NativeValue CheckPermissions(const NativeArgs&) {
 }
 
 NativeValue Keep(const NativeArgs& args) {
-  const fs::path archive = args.at(0).AsString();
+  const fs::path archive = ZipIn(ZipFolder(), args);
   engine::MakeFolders(Folder());
   last_write_time(archive, std::chrono::file_clock::from_sys(App::Current().host().WallClock()));
   rename(archive, Folder() / archive.filename());

@@ -178,6 +178,53 @@ TEST_F(Backup, TheStoreDeletesNothingButBackups) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not a backup")));
 }
 
+TEST_F(Backup, TheStoreTakesInAndGivesBackOnlyZipsRightInItsFolders) {
+  Make("kept");
+  const fs::path kept = Backups().at(0).FullName;
+  fs::copy_file(kept, temp.path() / "outside.zip");
+  fs::copy_file(kept, dataFolder / "zip/new.zip");
+  fs::create_symlink(temp.path() / "outside.zip", dataFolder / "backups/link.zip");
+  WriteFiles(dataFolder, {{"Setting.zip", "s"}, {"backups/notes", "n"}});
+  const NativeObjectPtr store = Bridge::GetClass(ArchiveUtil::javaClass);
+  const std::vector<std::pair<const char*, fs::path>> refused = {
+      {"BakArchiv", temp.path() / "outside.zip"},
+      {"BakArchiv", dataFolder / "zip/../Setting.zip"},
+      {"BakArchiv", dataFolder / "zip"},
+      {"BakArchiv", kept},
+      {"DelArchiv", dataFolder / "backups/notes"},
+      {"DelArchiv", dataFolder / "backups/link.zip"},
+      {"RecoverArchiv", temp.path() / "outside.zip"},
+      {"RecoverArchiv", dataFolder / "backups/link.zip"},
+  };
+  for (const auto& [method, path] : refused) {
+    EXPECT_THROW(store->Call(method, {path.string()}), NativeError) << method << " " << path;
+  }
+  EXPECT_THAT(FilesIn(temp.path()),
+              IsSupersetOf({testing::Key("outside.zip"), testing::Key("data/Setting.zip"),
+                            testing::Key("data/zip/new.zip"), testing::Key("data/backups/notes"),
+                            testing::Key("data/backups/kept.zip")}));
+  EXPECT_TRUE(is_symlink(dataFolder / "backups/link.zip"));
+}
+
+TEST_F(Backup, APathThatTheStoreRefusesIsNotRestored) {
+  WriteFiles(dataFolder, {{"zelvik/saved", "s"}});
+  Make("kept");
+  fs::copy_file(Backups().at(0).FullName, temp.path() / "outside.zip");
+  WriteFiles(dataFolder, {{"zelvik/later", "l"}});
+  engine::Action exit;
+  ArchiveUtil::hooks().OnRecoverAfterCall = [&](engine::Action action) { exit = std::move(action); };
+  ArchiveUtil::RecoverArchiv((temp.path() / "outside.zip").string());
+  ASSERT_TRUE(StepUntil([&] { return TimesLogged("存档解压失败!") > 0; }));
+  Wait(1s);
+  EXPECT_FALSE(exit);
+  EXPECT_TRUE(exists(dataFolder / "zelvik/later"));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("is not a backup")));
+
+  // The store is not held up by the refusal.
+  ArchiveUtil::RecoverArchiv(Backups().at(0).FullName);
+  EXPECT_TRUE(StepUntil([&] { return exit != nullptr; }));
+}
+
 TEST_F(Backup, TheListIsNewestFirstWithoutBrokenEntriesEvenAfterAFailedInit) {
   ScriptStore("/s/y.zip#1709647000,/s/broken.zip,/s/x.zip#1709647629,/s/a#b.zip#1709647630");
   const std::string local = Tools::GetDateTime(1709647629, true).ToString("yyyy-MM-dd HH:mm:ss");

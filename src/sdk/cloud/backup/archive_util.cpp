@@ -148,8 +148,12 @@ void DelArchiv(const std::string& filePath) {
 void RecoverArchiv(const std::string& filePath) {
   if (!Platform::IsRuntimeAndroid() || std::exchange(RunLocal<State>().restoring, true)) return;
   LogInfo("===CallStatic->RecoverArchiv");
+  // A path that the store does not hand over as one of its backups is not unpacked.
+  if (!Call("RecoverArchiv", {filePath})) {
+    RunLocal<State>().restoring = false;
+    return ReportFailure("存档解压失败!");
+  }
   const StorePause pause;
-  Call("RecoverArchiv", {filePath});
 
   const fs::path unpacked = SavePaths::BackupUnpackFolder();
   const auto discard = [unpacked] {

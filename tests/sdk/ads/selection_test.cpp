@@ -135,8 +135,10 @@ TEST_F(Selection, LoadingTheWeightsStopsAtAFault) {
   AdRandomCtr::InitRandomConfig();
   EXPECT_THAT(AdRandomCtr::Current().otherInterstitialAd, Not(IsEmpty()));
 
-  for (const std::string rest : {R"(, "A_Nobody"], "value": [3, 1]}, "other": {}})",
-                                 R"(, "A_GDT"], "value": [3]}, "other": {}})", R"(], "value": [3]}})"}) {
+  for (const std::string rest :
+       {R"(, "A_Nobody"], "value": [3, 1]}, "other": {}})", R"(, "A_GDT"], "value": [3]}, "other": {}})",
+        R"(], "value": [3]}})", R"(, "A_GDT"], "value": [3, -1]}, "other": {}})",
+        R"(, "A_GDT"], "value": [3, 21474836]}, "other": {}})"}) {
     AdRandomCtr::InitRandomConfig(R"({"cn": {"key": ["A_Admob")" + rest);
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << rest;
     EXPECT_THAT(AdRandomCtr::Current().cn, ElementsAre(testing::Field(&RandomObject::Weight, 300)));

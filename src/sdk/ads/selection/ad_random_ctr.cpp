@@ -42,14 +42,21 @@ int Saturated(std::int64_t number) {
   return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
 }
 
+/// The shares of one list lie side by side below the largest draw, so no weight may be negative and all of
+/// them together must fit.
 void AppendCandidates(const Json& json, const std::string& section, const AdConfigItem& item,
                       Candidates& list) {
   if (!json.contains(section)) throw std::runtime_error("it has no section " + section);
+  std::int64_t total = 0;
   for (int index = 0; const std::string& name : item.key) {
     const std::optional<ADTYPE> adtype = ParseEnum<ADTYPE>(name);
     if (!adtype) throw std::runtime_error(name + " is no advert network");
     if (index >= std::ssize(item.value)) throw std::runtime_error(name + " has no weight");
-    list.push_back({{Saturated(std::int64_t{100} * item.value[index])}, index, name, *adtype});
+    const std::int64_t weight = std::int64_t{100} * item.value[index];
+    if (weight < 0) throw std::runtime_error(name + " has a negative weight");
+    total += weight;
+    if (total > std::numeric_limits<int>::max()) throw std::runtime_error(name + " weighs too much");
+    list.push_back({{static_cast<int>(weight)}, index, name, *adtype});
     ++index;
   }
 }

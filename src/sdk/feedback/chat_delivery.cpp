@@ -13,11 +13,6 @@ namespace {
 
 FeedBackWebHookAsset WebHooks() { return LoadPackagedRecord<FeedBackWebHookAsset>("FeedBackWebHookAsset"); }
 
-bool IsAccepted(const std::string& reply, const char* statusMember) {
-  Json answer = ParseJsonOrNull(reply);
-  return answer.is_object() && answer[statusMember].is_number_integer() && answer[statusMember] == 0;
-}
-
 // Not through `HttpClient`, which logs the address of a call that fails.
 Routine SendMarkDownMessage(const Object&, ChatDelivery delivery, std::string dataUrl) {
   HttpRequest post{.method = "POST",
@@ -35,6 +30,11 @@ Routine SendMarkDownMessage(const Object&, ChatDelivery delivery, std::string da
 }
 
 }  // namespace
+
+bool IsAccepted(const std::string& reply, const char* statusMember) {
+  Json answer = ParseJsonOrNull(reply);
+  return answer.is_object() && answer[statusMember].is_number_integer() && answer[statusMember] == 0;
+}
 
 void ChatDelivery::UpData() const {
   if (GetUrl().empty()) return OnCallBack(false);

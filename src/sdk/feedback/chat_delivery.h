@@ -16,6 +16,9 @@ struct ChatRoute {
   const char* statusMember;  ///< the reply's member that is the integer 0 on success
 };
 
+/// Whether a service's reply says that it took the message: an object whose `statusMember` is the integer 0.
+bool IsAccepted(const std::string& reply, const char* statusMember);
+
 /// One report on one route. Each step takes a copy along, so that a second report cannot take its place.
 struct ChatDelivery {
   ChatRoute route;

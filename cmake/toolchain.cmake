@@ -13,6 +13,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${DOORSTEP_WERROR}>:-Werror>)
 # g++ 12 reports overlaps that are not there in optimised std::string code.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# The hardening that Debian's dpkg-buildflags gives a package, for the builds that are shipped: fortified calls
+# need the optimiser, and the sanitizers' builds have checks of their own.
+add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-fstack-protector-strong;-Werror=format-security;-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 
 find_program(CCACHE ccache)
 if(CCACHE)

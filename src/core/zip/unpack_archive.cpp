@@ -11,13 +11,12 @@
 #include "core/zip/zip_file.h"
 #include "engine/reflect/declare.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/zip_entries.h"
 
 namespace Z_SDK {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t kChunkSize = 2048;
 
 void ThrowIfQuitting() {
   if (Zelvik::Workers::IsStopping()) throw std::runtime_error("the application is quitting");
@@ -39,29 +38,10 @@ fs::path CreateFolders(fs::path folder, const fs::path& below) {
   return folder;
 }
 
-/// The size that the entry declares, which the directory may lack.
-std::uintmax_t DeclaredSize(zip_t* zip, zip_uint64_t index) {
-  zip_stat_t stat;
-  if (zip_stat_index(zip, index, 0, &stat) != 0) throw std::runtime_error(zip_strerror(zip));
-  return (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
-}
-
 /// Before anything is written. The entries are all counted, also those that are skipped.
 void CheckSize(zip_t* zip, const fs::path& archive, const fs::path& folder, const UnpackLimits& limits) {
-  const auto entries = static_cast<std::uintmax_t>(zip_get_num_entries(zip, 0));
-  if (entries > limits.Entries()) {
-    throw std::runtime_error(fmt::format("{} holds {} entries, more than the {} allowed", archive.string(),
-                                         entries, limits.Entries()));
-  }
-  std::uintmax_t total = 0;
-  for (std::uintmax_t index = 0; index < entries; ++index) {
-    const std::uintmax_t size = DeclaredSize(zip, index);
-    if (size > limits.Bytes() - total) {
-      throw std::runtime_error(
-          fmt::format("{} would unpack to more than the {} bytes allowed", archive.string(), limits.Bytes()));
-    }
-    total += size;
-  }
+  const std::uintmax_t total =
+      engine::CheckDeclaredSizes(zip, archive.string(), limits.Entries(), limits.Bytes());
   // The rest is for the game's own saves, and for a copy where the restore cannot link.
   if (const std::uintmax_t free = fs::space(folder).available; total > free / 2) {
     throw std::runtime_error(
@@ -71,20 +51,11 @@ void CheckSize(zip_t* zip, const fs::path& archive, const fs::path& folder, cons
 
 /// No entry writes more than it declares, and `CheckSize` has bounded what they declare together.
 void Extract(zip_t* zip, zip_uint64_t index, const fs::path& target) {
-  const std::uintmax_t declared = DeclaredSize(zip, index);
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
-  if (!entry) throw std::runtime_error(target.string() + ": " + zip_strerror(zip));
   DraftFile file(target, "unzip");
-  std::array<char, kChunkSize> chunk;
-  std::uintmax_t written = 0;
-  // The read that finds the end is the one that checks the checksum.
-  while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size())) {
-    if (count < 0) throw std::runtime_error(target.string() + ": " + zip_file_strerror(entry.get()));
+  engine::ReadEntry(zip, index, target.string(), [&file](std::string_view chunk) {
     ThrowIfQuitting();
-    written += count;
-    if (written > declared) throw std::runtime_error(target.string() + " holds more than its entry declares");
-    file.Write(chunk.data(), count);
-  }
+    file.Write(chunk.data(), chunk.size());
+  });
   file.Commit();
 }
 

@@ -16,13 +16,14 @@
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/json/json.h"
+#include "engine/json/parse_json.h"
+#include "engine/render/packed_picture.h"
 #include "engine/render/texture.h"
+#include "engine/storage/zip_entries.h"
 #include "engine/storage/zip_opening.h"
 
 namespace engine {
 namespace {
-
-constexpr zip_uint64_t kLargestLikelyEntry = 16 << 20;
 
 /// The entry of an asset is its name between these two.
 struct Shelf {
@@ -53,6 +54,11 @@ struct MountedBundles {
 };
 
 SpritePtr MakeSprite(std::string name, std::string packed, const nlohmann::json& layout) {
+  // Its pixels are unpacked when it is first drawn: they are bounded like every entry's bytes.
+  if (const PackedRows rows(packed); 4ull * rows.width() * rows.height() > kLargestBundleEntry) {
+    throw std::runtime_error(fmt::format("its picture of {}x{} pixels would unpack to more than {} bytes",
+                                         rows.width(), rows.height(), kLargestBundleEntry));
+  }
   const auto size = layout.at("size").get<std::array<float, 2>>();
   const auto ink = layout.value("ink", std::array<float, 4>{0, 0, 1, 1});
   const auto border = layout.value("border", std::array<float, 4>{});
@@ -80,7 +86,8 @@ struct Bundle::Archive {
         zip_source_free(source);
         throw std::runtime_error(zip_error_strerror(&error));
       }
-      index = nlohmann::json::parse(Read("index.json"));
+      CheckDeclaredSizes(zip.get(), "it", kMostBundleEntries, kLargestBundleContent, kLargestBundleEntry);
+      index = ParseJson(Read("index.json"));
     } catch (const std::exception& cause) {
       throw std::runtime_error(fmt::format("Cannot open the bundle {}: {}", origin, cause.what()));
     }
@@ -88,20 +95,13 @@ struct Bundle::Archive {
 
   bool Has(const std::string& entry) const { return zip_name_locate(zip.get(), entry.c_str(), 0) >= 0; }
 
-  /// Reads up to the end instead of trusting the recorded size; only there is the checksum compared.
+  /// Within what the entry declares, which `Open` has bounded.
   std::string Read(const std::string& entry) const {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(zip.get(), entry.c_str(), 0),
-                                                                  zip_fclose);
-    if (!file) throw std::runtime_error(fmt::format("{}: {}", entry, zip_strerror(zip.get())));
+    const zip_int64_t at = zip_name_locate(zip.get(), entry.c_str(), 0);
+    if (at < 0) throw std::runtime_error(fmt::format("{}: {}", entry, zip_strerror(zip.get())));
     std::string content;
-    if (zip_stat_t recorded; zip_stat(zip.get(), entry.c_str(), 0, &recorded) == 0) {
-      content.reserve(std::min(recorded.size, kLargestLikelyEntry));
-    }
-    std::array<char, 1 << 16> chunk;
-    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
-      if (count < 0) throw std::runtime_error(fmt::format("{}: {}", entry, zip_file_strerror(file.get())));
-      content.append(chunk.data(), count);
-    }
+    content.reserve(DeclaredSize(zip.get(), at));
+    ReadEntry(zip.get(), at, entry, [&content](std::string_view chunk) { content += chunk; });
     return content;
   }
 

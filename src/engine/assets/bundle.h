@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,16 @@ using BundlePtr = std::shared_ptr<Bundle>;
 ///
 /// The pictures are those of `PackPicture`. It may be opened on any thread and is then used on the main
 /// thread.
+///
+/// A bundle may come from outside, downloaded or left in the data folder, and is read within bounds that the
+/// shipped ones stay far below (the largest: 884 entries, 22 MB in all, a font of 5 MB, a picture of 14 MB
+/// unpacked, JSON 11 levels deep). One that declares more is refused when it opens; an entry that holds more
+/// than it declares, or JSON nested deeper than `kDeepestJson`, is damaged.
+inline constexpr std::uint64_t kMostBundleEntries = 20'000;
+inline constexpr std::uint64_t kLargestBundleContent = std::uint64_t{256} << 20;
+/// Also for the pixels that a picture unpacks to, four bytes each.
+inline constexpr std::uint64_t kLargestBundleEntry = std::uint64_t{64} << 20;
+
 class Bundle : public std::enable_shared_from_this<Bundle> {
  public:
   // Both throw a `std::runtime_error` that names the bundle and the cause.

@@ -7,6 +7,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
+#include "engine/json/parse_json.h"
 #include "engine/json/record_json.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -110,7 +111,7 @@ class Builder final : public ReferenceReader {
 }  // namespace
 
 Template::Template(std::string name, const std::string& json)
-    : name_(std::move(name)), nodes_(std::make_unique<Json>(Json::parse(json))) {}
+    : name_(std::move(name)), nodes_(std::make_unique<Json>(ParseJson(json))) {}
 
 Template::~Template() = default;
 

@@ -1,9 +1,12 @@
 #include "engine/assets/bundle.h"
 
+#include <zip.h>
+
 #include "engine/assets/asset_types.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
+#include "engine/json/parse_json.h"
 #include "engine/render/packed_picture.h"
 #include "engine/storage/files.h"
 #include "pack/bundle_writer.h"
@@ -17,6 +20,48 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
+
+/// Lists `depth` levels deep.
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+/// An archive of these entries, each deflated.
+std::string ArchiveOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_source_keep(memory);
+  zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+  }
+  zip_close(zip);
+  zip_stat_t stat;
+  zip_source_stat(memory, &stat);
+  std::string archive(stat.size, '\0');
+  zip_source_open(memory);
+  zip_source_read(memory, archive.data(), archive.size());
+  zip_source_close(memory);
+  zip_source_free(memory);
+  return archive;
+}
+
+/// Makes the directory, and the entry's own header, say that `entry` holds `size` bytes.
+void Declare(std::string& archive, std::string_view entry, std::uint32_t size) {
+  const auto number = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(archive.at(at + i));
+    return value;
+  };
+  const auto put = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) archive.at(at + i) = static_cast<char>(size >> (8 * i));
+  };
+  for (std::size_t at = archive.find("PK\1\2"); at != std::string::npos;
+       at = archive.find("PK\1\2", at + 1)) {
+    if (archive.compare(at + 46, entry.size(), entry) != 0) continue;
+    put(at + 24);
+    put(number(at + 42) + 22);
+    return;
+  }
+  FAIL() << "no entry " << entry;
+}
 
 class BundleTest : public AppTest {
  protected:
@@ -107,6 +152,77 @@ TEST_F(BundleTest, NoGarbledByteYieldsWrongContent) {
     }
   }
   TakeErrors();
+}
+
+TEST_F(BundleTest, ABundleThatDeclaresMoreThanItsBoundsIsRefusedWhenItOpens) {
+  constexpr auto kEntry = static_cast<std::uint32_t>(kLargestBundleEntry);
+  const auto oneTooLarge = [](std::string bytes) {
+    Declare(bytes, "sounds/beep.ogg", kEntry + 1);
+    return bytes;
+  };
+  const auto allTooLarge = [](std::string bytes) {
+    for (const char* entry :
+         {"index.json", "sprites/dot.pic", "sounds/beep.ogg", "texts/Host", "texts/Note"}) {
+      Declare(bytes, entry, kEntry);
+    }
+    return bytes;
+  };
+  pack::BundleWriter crowded;
+  for (int i = 0; i <= static_cast<int>(kMostBundleEntries); ++i) crowded.AddText(std::to_string(i), "");
+  const struct {
+    std::string bytes, cause;
+  } cases[] = {
+      {oneTooLarge(bytes), fmt::format("declares {} bytes for sounds/beep.ogg", kEntry + 1)},
+      {allTooLarge(bytes), fmt::format("more than the {} bytes allowed", kLargestBundleContent)},
+      {crowded.Bytes(), fmt::format("holds {} entries, more than the", kMostBundleEntries + 2)},
+      {ArchiveOf({{"index.json", Nested(kDeepestJson + 1)}}), "nested more than"},
+  };
+  for (const auto& [archive, cause] : cases) {
+    EXPECT_THAT([&] { Bundle::FromBytes("things", archive); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("bundle things"), HasSubstr(cause))));
+  }
+  std::string atTheBound = bytes;
+  Declare(atTheBound, "texts/Note", kEntry);
+  EXPECT_EQ(Bundle::FromBytes("things", atTheBound)->Load<TextAsset>("Note")->text, "packaged");
+}
+
+TEST_F(BundleTest, AnEntryThatHoldsMoreThanItDeclaresIsDamaged) {
+  pack::BundleWriter writer;
+  writer.AddText("Zeros", std::string(1 << 20, '\0'));  // deflated, to a thousandth
+  writer.AddSound("beep", "the sound's bytes");         // stored
+  writer.AddText("Note", "packaged");
+  std::string lying = writer.Bytes();
+  Declare(lying, "texts/Zeros", 1000);
+  Declare(lying, "sounds/beep.ogg", 3);
+  const BundlePtr bundle = Bundle::FromBytes("things", lying);
+  EXPECT_EQ(bundle->Load<TextAsset>("Zeros"), nullptr);
+  EXPECT_EQ(bundle->Load<AudioClip>("beep"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Zeros"), HasSubstr("more than its entry declares")),
+                                        AllOf(HasSubstr("beep"), HasSubstr("more than its entry declares"))));
+  EXPECT_EQ(bundle->Load<TextAsset>("Note")->text, "packaged");
+
+  Declare(lying, "index.json", 1);
+  EXPECT_THAT([&] { Bundle::FromBytes("things", lying); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("index.json holds more than its entry declares")));
+}
+
+TEST_F(BundleTest, JsonNestedDeeperThanOutsideJsonMayBeIsDamaged) {
+  pack::BundleWriter writer;
+  // Below the list of nodes and the node.
+  writer.AddTemplate("AtTheBound", R"([{"name": "Deep", "more": )" + Nested(kDeepestJson - 2) + "}]");
+  writer.AddTemplate("PastIt", R"([{"name": "Deep", "more": )" + Nested(kDeepestJson - 1) + "}]");
+  const BundlePtr bundle = Bundle::FromBytes("things", writer.Bytes());
+  EXPECT_NE(bundle->Load<Template>("AtTheBound"), nullptr);
+  EXPECT_EQ(bundle->Load<Template>("PastIt"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("PastIt"), HasSubstr("nested more than 128 deep"))));
+}
+
+TEST_F(BundleTest, APictureThatWouldUnpackPastTheBoundIsDamaged) {
+  pack::BundleWriter writer;
+  writer.AddSprite("vast", {.box = {0, 0, 1, 1}}, {PackPicture(Pixels::Blank(4097, 4097)), {0, 0, 1, 1}});
+  const BundlePtr bundle = Bundle::FromBytes("things", writer.Bytes());
+  EXPECT_EQ(bundle->Load<Sprite>("vast"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("vast"), HasSubstr("4097x4097 pixels"))));
 }
 
 TEST_F(BundleTest, ResourcesWorkWithoutABundle) {

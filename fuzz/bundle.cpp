@@ -18,6 +18,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/assets/template.h"
 #include "engine/json/parse_json.h"
+#include "engine/render/packed_picture.h"
 #include "engine/render/texture.h"
 #include "engine/render/typeface.h"
 #include "engine/scene/node.h"
@@ -120,9 +121,10 @@ void LoadAll(engine::Bundle& bundle, const Directory& directory, std::string_vie
     if (SizeOf(*asset) > directory.Declared(entry))
       Fail("An asset holds more than its entry declares:", entry);
     if constexpr (std::same_as<T, engine::Sprite>) {
-      const engine::Pixels pixels = asset->texture->Decode();
-      if (pixels.rgba.size() > engine::kLargestBundleEntry)
-        Fail("A sprite unpacked to too many pixels:", entry);
+      const engine::PackedRows rows(asset->texture->packed());
+      if (4ull * rows.width() * rows.height() > engine::kLargestBundleEntry)
+        Fail("A sprite too large:", entry);
+      asset->texture->Decode();
     } else if constexpr (std::same_as<T, engine::Template>) {
       if (Depth(directory.Read(entry)) > engine::kDeepestJson) Fail("A template too deep was taken:", entry);
       try {

@@ -111,7 +111,12 @@ class Builder final : public ReferenceReader {
 }  // namespace
 
 Template::Template(std::string name, const std::string& json)
-    : name_(std::move(name)), nodes_(std::make_unique<Json>(ParseJson(json))) {}
+    : name_(std::move(name)), nodes_(std::make_unique<Json>(ParseJson(json))) {
+  // The root's own fields are read after the tree is built, so they must be there.
+  if (!nodes_->is_array() || nodes_->empty() || !nodes_->front().is_object()) {
+    throw std::runtime_error("it holds no list of nodes");
+  }
+}
 
 Template::~Template() = default;
 

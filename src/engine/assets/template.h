@@ -21,7 +21,7 @@ class Node;
 /// {"node": 0, "class": "Mission17", "handler": "Btn_Car", "argument": 2}.
 class Template {
  public:
-  /// Throws when `json` does not parse, or is nested deeper than `kDeepestJson`.
+  /// Throws when `json` does not parse, is nested deeper than `kDeepestJson`, or holds no list of nodes.
   Template(std::string name, const std::string& json);
   ~Template();
 

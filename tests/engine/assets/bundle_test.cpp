@@ -217,6 +217,17 @@ TEST_F(BundleTest, JsonNestedDeeperThanOutsideJsonMayBeIsDamaged) {
   EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("PastIt"), HasSubstr("nested more than 128 deep"))));
 }
 
+TEST_F(BundleTest, ATemplateThatHoldsNoListOfNodesIsDamaged) {
+  pack::BundleWriter writer;
+  const std::vector<std::string> cases = {"null", "{}", "[]", "[1]", R"([[{"name": "Nested"}]])"};
+  for (std::size_t i = 0; i < cases.size(); ++i) writer.AddTemplate(std::to_string(i), cases[i]);
+  const BundlePtr bundle = Bundle::FromBytes("things", writer.Bytes());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(bundle->Load<Template>(std::to_string(i)), nullptr) << cases[i];
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no list of nodes"))) << cases[i];
+  }
+}
+
 TEST_F(BundleTest, APictureThatWouldUnpackPastTheBoundIsDamaged) {
   pack::BundleWriter writer;
   writer.AddSprite("vast", {.box = {0, 0, 1, 1}}, {PackPicture(Pixels::Blank(4097, 4097)), {0, 0, 1, 1}});

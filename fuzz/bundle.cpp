@@ -244,7 +244,7 @@ std::string ArchiveOf(const std::vector<Entry>& entries) {
       put(*header, name.size(), 2);
       put(*header, 0, 2);  // extra field
     }
-    directory.append(12, '\0');  // comment, disk, attributes
+    directory.append(10, '\0');  // comment, disk, attributes
     put(directory, offset, 4);
     own += name + bytes;
     directory += name;
@@ -259,6 +259,36 @@ std::string ArchiveOf(const std::vector<Entry>& entries) {
   return own + directory + end;
 }
 
+/// Puts one list of a JSON text inside another, which takes that part of it one level deeper; false for a
+/// text without a list.
+bool Wrap(std::string& json, unsigned seed) {
+  std::vector<std::size_t> lists;
+  for (std::size_t at = 0; at < json.size(); ++at) {
+    if (json[at] == '[') lists.push_back(at);
+  }
+  if (lists.empty()) return false;
+  const std::size_t start = lists[seed % lists.size()];
+  std::size_t depth = 0, end = start;
+  bool quoted = false, escaped = false;
+  for (; end < json.size(); ++end) {
+    const char c = json[end];
+    if (quoted) {
+      escaped = !escaped && c == '\\';
+      quoted = escaped || c != '"';
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if ((c == ']' || c == '}') && --depth == 0) {
+      break;
+    }
+  }
+  if (end == json.size()) return false;
+  json.insert(end + 1, "]");
+  json.insert(start, "[");
+  return true;
+}
+
 /// Changes what one stored entry holds, its length too, and lays the archive out again around it.
 std::size_t MutateEntry(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
   std::vector<Entry> entries = EntriesOf(data, size);
@@ -269,9 +299,11 @@ std::size_t MutateEntry(std::uint8_t* data, std::size_t size, std::size_t maxSiz
   if (stored.empty()) return 0;
   Entry& entry = *stored[seed % stored.size()];
   const std::size_t length = entry.bytes.size();
-  entry.bytes.resize(std::max<std::size_t>(2 * length, 64));
-  entry.bytes.resize(
-      LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(entry.bytes.data()), length, entry.bytes.size()));
+  if (seed / 8 % 4 != 0 || !Wrap(entry.bytes, seed / 32)) {
+    entry.bytes.resize(std::max<std::size_t>(2 * length, 64));
+    entry.bytes.resize(
+        LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(entry.bytes.data()), length, entry.bytes.size()));
+  }
   entry.crc = Checksum(reinterpret_cast<const std::uint8_t*>(entry.bytes.data()), entry.bytes.size());
   entry.declared = static_cast<std::uint32_t>(entry.bytes.size());
   const std::string archive = ArchiveOf(entries);
@@ -280,9 +312,9 @@ std::size_t MutateEntry(std::uint8_t* data, std::size_t size, std::size_t maxSiz
   return archive.size();
 }
 
-/// Some mutations change what a stored entry holds, and keep the archive whole; the rest change any byte. Of
-/// those, most keep the checksums right, a few leave them wrong, which must be refused, and a few make an
-/// entry lie about its size.
+/// Some mutations change what a stored entry holds, or nest its JSON deeper, and keep the archive whole; the
+/// rest change any byte. Of those, most keep the checksums right, a few leave them wrong, which must be
+/// refused, and a few make an entry lie about its size.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
   if (seed % 8 >= 5) {

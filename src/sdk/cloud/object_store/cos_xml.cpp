@@ -49,6 +49,8 @@ class Download {
   }
   /// Once the object is whole.
   void Commit() { Draft().Commit(); }
+  /// Removes the draft, unless it was committed.
+  void Close() { draft_.reset(); }
   const std::string& failure() const { return failure_; }
 
  private:
@@ -65,17 +67,24 @@ class Download {
   std::string failure_;
 };
 
-CosXml::Outcome Concluded(const HttpResponse& response, Download* download) {
-  if (download && !download->failure().empty()) {
-    return CosClientException{CosClientException::IoError, download->failure()};
-  }
+/// What the answer means, with a whole download put in its place.
+CosXml::Outcome Kept(const HttpResponse& response, Download& download) {
+  if (!download.failure().empty()) return CosClientException{CosClientException::IoError, download.failure()};
   CosXml::Outcome outcome = CosXml::Conclude(response);
   const auto* result = std::get_if<CosResult>(&outcome);
   try {
-    if (result && result->IsSuccessful() && download) download->Commit();
+    if (result && result->IsSuccessful()) download.Commit();
   } catch (const std::exception& error) {
     return CosClientException{CosClientException::IoError, error.what()};
   }
+  return outcome;
+}
+
+/// With a download in its place or gone, so that whoever is told may look at its folder at once.
+CosXml::Outcome Concluded(const HttpResponse& response, Download* download) {
+  if (!download) return CosXml::Conclude(response);
+  CosXml::Outcome outcome = Kept(response, *download);
+  download->Close();
   return outcome;
 }
 

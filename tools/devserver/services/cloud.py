@@ -5,7 +5,9 @@ import dataclasses
 import hashlib
 import hmac
 import json
+import os
 import secrets
+import tempfile
 import time
 import urllib.parse
 from xml.sax.saxutils import escape
@@ -145,7 +147,10 @@ def serve_object(request, options, folder):
     file = folder / bucket / request.path[1:]
     if request.method == "PUT":
         file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_bytes(request.body)
+        # As in the store itself, an object is seen only whole: it is written beside the objects, then moved.
+        with tempfile.NamedTemporaryFile(dir=folder.parent, prefix="incoming-", delete=False) as incoming:
+            incoming.write(request.body)
+        os.replace(incoming.name, file)
         return Reply()
     if not file.is_file():
         raise Refusal(404, "NoSuchKey", "The object does not exist.")

@@ -21,8 +21,11 @@ fs::path Folder() { return InData("backups"); }
 /// Where the game makes a backup before it is kept.
 fs::path ZipFolder() { return InData("zip"); }
 
-/// The list has no way to quote its separators.
-bool CanBeListed(const fs::path& path) { return path.string().find_first_of(",#") == std::string::npos; }
+/// The list has no way to quote its separators, and the file system reads a name only up to a zero byte,
+/// after which the name may say ".zip" of a file that is none.
+bool CanBeListed(const fs::path& path) {
+  return path.string().find_first_of(std::string_view(",#\0", 3)) == std::string::npos;
+}
 
 /// A plain zip file right in `folder`, not a link to one elsewhere.
 fs::path ZipIn(const fs::path& folder, const NativeArgs& args) {

@@ -195,6 +195,9 @@ TEST_F(Backup, TheStoreTakesInAndGivesBackOnlyZipsRightInItsFolders) {
       {"DelArchiv", dataFolder / "backups/link.zip"},
       {"RecoverArchiv", temp.path() / "outside.zip"},
       {"RecoverArchiv", dataFolder / "backups/link.zip"},
+      // The file system reads a name only up to its first zero byte.
+      {"DelArchiv", dataFolder / "backups" / std::string("notes\0.zip", 10)},
+      {"RecoverArchiv", dataFolder / "backups" / std::string("notes\0.zip", 10)},
   };
   for (const auto& [method, path] : refused) {
     EXPECT_THROW(store->Call(method, {path.string()}), NativeError) << method << " " << path;

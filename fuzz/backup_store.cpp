@@ -40,12 +40,44 @@ Files FilesIn(const fs::path& folder) {
   return files;
 }
 
-/// A backup whose save holds only this text.
+/// A backup whose save holds only this text, packed once and then copied.
 void MakeBackup(const fs::path& archive, const std::string& save, const fs::path& work) {
-  engine::WriteFileAtomically(work / "zelvik/Setting", save);
+  static std::map<std::string, std::string> packed;
+  if (!packed.contains(save)) {
+    engine::WriteFileAtomically(work / "zelvik/Setting", save);
+    Z_SDK::PackFolder(work, work.parent_path() / "packed.zip", {});
+    packed[save] = engine::ReadWholeFile(work.parent_path() / "packed.zip");
+    fs::remove_all(work);
+    fs::remove(work.parent_path() / "packed.zip");
+  }
   fs::create_directories(archive.parent_path());
-  Z_SDK::PackFolder(work, archive, {});
-  fs::remove_all(work);
+  engine::WriteFileAtomically(archive, packed[save]);
+}
+
+bool IsZip(const std::string& name) { return name.ends_with(".zip"); }
+
+/// What the store must leave as it is: every file but the zips in its folders, and the save.
+Files NoZips(Files files) {
+  std::erase_if(files, [](const auto& file) {
+    return (file.first.starts_with("data/backups/") || file.first.starts_with("data/zip/")) &&
+           IsZip(file.first);
+  });
+  return files;
+}
+
+/// A call that the store took names a plain zip file that lay right in the folder.
+void CheckTaken(const std::string& method, const std::string& path, const fs::path& temp,
+                const Files& before) {
+  const char* folder = method == "BakArchiv"                                ? "data/zip"
+                       : method == "DelArchiv" || method == "RecoverArchiv" ? "data/backups"
+                                                                            : nullptr;
+  if (!folder) return;
+  const fs::path name = fs::path(path).lexically_normal().lexically_relative(temp);
+  const auto file = before.find(name.string());
+  if (name.parent_path() != folder || !IsZip(name.string()) || file == before.end() ||
+      file->second.starts_with("-> ")) {
+    Fail("The store took what is no backup: " + method + " " + name.string());
+  }
 }
 
 /// What may change: the backups and the work folder, and the save by a restore of a backup.
@@ -65,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MakeBackup(temp / "away/outside.zip", "away", temp / "work");
   MakeBackup(folder / "backups/kept.zip", "kept", temp / "work");
   MakeBackup(folder / "zip/new.zip", "new", temp / "work");
+  // Zips by their bytes, beside the backups, whose names say they are none.
+  MakeBackup(folder / "backups/kept", "kept", temp / "work");
+  MakeBackup(folder / "zip/new", "new", temp / "work");
   fs::create_symlink(temp / "away/outside.zip", folder / "backups/link.zip");
   run.Write("zelvik/Setting", "live");
   run.Write("Setting.zip", "not a backup");
@@ -101,13 +136,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
       store->Call(method, {path});
+      CheckTaken(method, path, temp, before);
     } catch (const engine::NativeError&) {
       // A refusal, or a call of no method.
     }
     const Files now = FilesIn(temp);
     if (Kept(now) != Kept(before)) Fail("The store changed a file outside its folders: " + method);
+    if (NoZips(now) != NoZips(before))
+      Fail("The store changed a file of its folders that is no zip: " + method);
     if (now.at("data/zelvik/Setting") != "live") Fail("The store changed the save");
     if (!now.contains("data/backups/notes")) Fail("The store deleted what is no backup");
+    before = now;
   }
   return 0;
 }

@@ -48,11 +48,13 @@ bool Owns(const TimeService& service, const std::string& host) {
          (!service.fragment.empty() && host.find(service.fragment) != std::string::npos);
 }
 
-/// Ten digits are the seconds; any that follow are a fraction.
+/// Ten digits are the seconds; any that follow are a fraction. A sign or a space among the ten is no time.
 std::int64_t LeadingSeconds(const std::string& text) {
   constexpr std::size_t kDigits = 10;
   if (text.size() < kDigits) throw std::runtime_error("the time is too short");
-  return ParseNumber<int>(text.substr(0, kDigits)).value_or(0);
+  const std::string seconds = text.substr(0, kDigits);
+  if (!std::ranges::all_of(seconds, [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  return ParseNumber<int>(seconds).value_or(0);
 }
 
 std::int64_t PlainSeconds(const std::string& text) { return text.empty() ? 0 : LeadingSeconds(text); }

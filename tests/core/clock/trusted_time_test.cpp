@@ -211,6 +211,9 @@ TEST_F(TrustedTimeTest, ReadsEachServicesAnswer) {
       {"store", "1900000000999", kTrueTime},
       {"store", "190000000", kUnreadable},
       {"store", "19000 00000", 0},
+      {"store", "-190000000", 0},
+      {"store", " 190000000", 0},
+      {"store", "+190000000", 0},
       {"store", "", 0},
       {"other.invalid/store", "1900000000", 0},
   };

@@ -36,6 +36,7 @@ void TipManager::Init(const TextAssetPtr& textAsset) {
   try {
     const std::string saved = FileManager::ReadFile(kFile);
     if (!saved.empty()) m_GameTips = Serialization<std::string>::FromJson(saved).ToList();
+    std::erase(m_GameTips, "");  // a null in the list names no tip
   } catch (const std::exception& error) {
     LogWarning(error.what());
   }

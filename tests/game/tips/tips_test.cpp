@@ -83,5 +83,14 @@ TEST_F(TipsTest, DamagedDataNeverCrashes) {
           expect error no_such_picture)");
 }
 
+TEST_F(TipsTest, AnEntryThatNamesNoTipIsNotReadBack) {
+  FileManager::WriteFile("GameTips", R"({"target":[null,"5_1",""]})");
+  Load("{}");
+  const TipManager& tips = TipManager::Instance();
+  EXPECT_FALSE(tips.IsUnLock(""));
+  EXPECT_THAT(tips.GetMissionAreadyBuyTips(0), testing::IsEmpty());
+  EXPECT_THAT(tips.GetMissionAreadyBuyTips(5), testing::ElementsAre("5_1"));
+}
+
 }  // namespace
 }  // namespace Brisel1

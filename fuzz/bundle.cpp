@@ -33,22 +33,36 @@ using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
   std::abort();
 }
 
-/// Levels of objects and lists in a text that is JSON.
-std::size_t Depth(std::string_view json) {
-  std::size_t depth = 0, deepest = 0;
+/// Calls `bracket(opens)` for each bracket of a JSON text from `from` on that is not inside a string,
+/// until it returns true; gives where it stopped, or the text's size.
+template <class Bracket>
+std::size_t FindBracket(std::string_view json, std::size_t from, Bracket bracket) {
   bool quoted = false, escaped = false;
-  for (const char c : json) {
+  for (std::size_t at = from; at < json.size(); ++at) {
+    const char c = json[at];
     if (quoted) {
       escaped = !escaped && c == '\\';
       quoted = escaped || c != '"';
     } else if (c == '"') {
       quoted = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+    } else if ((c == '[' || c == '{' || c == ']' || c == '}') && bracket(c == '[' || c == '{')) {
+      return at;
     }
   }
+  return json.size();
+}
+
+/// Levels of objects and lists in a text that is JSON.
+std::size_t Depth(std::string_view json) {
+  std::size_t depth = 0, deepest = 0;
+  FindBracket(json, 0, [&](bool opens) {
+    if (opens) {
+      deepest = std::max(deepest, ++depth);
+    } else if (depth > 0) {
+      --depth;
+    }
+    return false;
+  });
   return deepest;
 }
 
@@ -268,21 +282,13 @@ bool Wrap(std::string& json, unsigned seed) {
   }
   if (lists.empty()) return false;
   const std::size_t start = lists[seed % lists.size()];
-  std::size_t depth = 0, end = start;
-  bool quoted = false, escaped = false;
-  for (; end < json.size(); ++end) {
-    const char c = json[end];
-    if (quoted) {
-      escaped = !escaped && c == '\\';
-      quoted = escaped || c != '"';
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == '[' || c == '{') {
-      ++depth;
-    } else if ((c == ']' || c == '}') && --depth == 0) {
-      break;
-    }
-  }
+  std::size_t depth = 0;
+  // Where the list that begins at `start` ends.
+  const std::size_t end = FindBracket(json, start, [&](bool opens) {
+    if (!opens) return --depth == 0;
+    ++depth;
+    return false;
+  });
   if (end == json.size()) return false;
   json.insert(end + 1, "]");
   json.insert(start, "[");

@@ -162,7 +162,7 @@ bool StillHeld(const fs::path& place) {
 
 bool StillHeld() { return StillHeld({}); }
 
-OpenFolder::OpenFolder(const fs::path& folder) {
+FileDescriptor OpenFolder(const fs::path& folder) {
   Hold& hold = TheHold();
   std::unique_lock lock(hold.mutex);
   if (const std::optional<fs::path> relative = hold.Inside(folder)) {
@@ -172,18 +172,16 @@ OpenFolder::OpenFolder(const fs::path& folder) {
       StillHeld(folder);
       throw NoLongerHeld(folder, held);
     }
-    descriptor_ = OpenBelow(hold.descriptor, *relative, folder);
-    return;
+    return FileDescriptor(OpenBelow(hold.descriptor, *relative, folder));
   }
   lock.unlock();
   fs::create_directories(folder.empty() ? "." : folder);
-  descriptor_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor_ < 0) throw std::system_error(LastError(), "Cannot open the folder " + folder.string());
+  FileDescriptor opened(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (*opened < 0) throw std::system_error(LastError(), "Cannot open the folder " + folder.string());
+  return opened;
 }
 
-OpenFolder::~OpenFolder() { close(descriptor_); }
-
-void MakeFolders(const fs::path& folder) { const OpenFolder made(folder); }
+void MakeFolders(const fs::path& folder) { OpenFolder(folder); }
 
 void MakeFolders(const fs::path& folder, std::error_code& error) noexcept {
   error.clear();

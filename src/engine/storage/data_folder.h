@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/storage/file_descriptor.h"
+
 // The folder of all saved state.
 namespace engine {
 
@@ -40,22 +42,10 @@ bool StillHeld(const std::filesystem::path& place);
 /// The same for the held data folder as a whole.
 bool StillHeld();
 
-/// An open folder, closed with it.
-class OpenFolder {
- public:
-  /// The folder at `folder`, making the folders on the way that are missing. Below the held data folder they
-  /// are opened and made from the held folder itself, which is never made again. Throws a
-  /// `std::system_error` naming the folder, also when the held folder is no longer at its path.
-  explicit OpenFolder(const std::filesystem::path& folder);
-  OpenFolder(const OpenFolder&) = delete;
-  OpenFolder& operator=(const OpenFolder&) = delete;
-  ~OpenFolder();
-
-  int descriptor() const { return descriptor_; }
-
- private:
-  int descriptor_ = -1;
-};
+/// The folder at `folder`, open, making the folders on the way that are missing. Below the held data folder
+/// they are opened and made from the held folder itself, which is never made again. Throws a
+/// `std::system_error` naming the folder, also when the held folder is no longer at its path.
+FileDescriptor OpenFolder(const std::filesystem::path& folder);
 
 /// `create_directories` for the places of the data folder: see `OpenFolder`.
 void MakeFolders(const std::filesystem::path& folder);

@@ -80,8 +80,8 @@ class Descriptor {
 /// Beside its place, and then renamed.
 void WriteBeside(const fs::path& file, std::string_view bytes) {
   const std::string failure = "Cannot write " + file.string();
-  const OpenFolder folder(file.parent_path());
-  const int at = folder.descriptor();
+  const FileDescriptor folder = OpenFolder(file.parent_path());
+  const int at = *folder;
   const std::string name = file.filename(), draft = DraftOf(file).filename();
   // Whatever a crash or anyone else left at the draft's name goes first: a pipe there would hold up the save
   // for good, and a link would lead it elsewhere.

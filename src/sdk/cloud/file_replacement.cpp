@@ -18,6 +18,7 @@
 #include "core/namespaces.h"
 #include "core/text/conversions.h"
 #include "engine/base/log.h"
+#include "engine/storage/file_descriptor.h"
 #include "engine/storage/files.h"
 
 namespace Z_SDK {
@@ -138,29 +139,11 @@ bool IsSameFile(const fs::path& one, const fs::path& other) {
   throw std::system_error(errno, std::generic_category(), path.string());
 }
 
-/// A descriptor, closed with this.
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number_(number) {}
-  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(number_, other.number_);
-    return *this;
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (number_ >= 0) close(number_);
-  }
-  int operator*() const { return number_; }
-
- private:
-  int number_;
-};
+using engine::FileDescriptor;
 
 /// The real folder `name` in the held folder `folder`, held; `path` is where it lies.
-Descriptor Enter(int folder, const fs::path& name, const fs::path& path) {
-  Descriptor entered(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+FileDescriptor Enter(int folder, const fs::path& name, const fs::path& path) {
+  FileDescriptor entered(openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (*entered < 0 && (errno == ENOTDIR || errno == ELOOP))
     throw std::runtime_error(path.string() + " is not a real folder");
   if (*entered < 0) ThrowErrno(path);
@@ -170,8 +153,8 @@ Descriptor Enter(int folder, const fs::path& name, const fs::path& path) {
 /// The folder `place` below `root`, held, and reached part by part without following a link, so that what is
 /// done in it stays there however its path is changed meanwhile. With `make`, the folders on the way that
 /// are missing are made.
-Descriptor OpenFolder(const fs::path& root, const fs::path& place, bool make = false) {
-  Descriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+FileDescriptor OpenFolder(const fs::path& root, const fs::path& place, bool make = false) {
+  FileDescriptor folder(open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (*folder < 0) ThrowErrno(root);
   fs::path reached = root;
   for (const fs::path& part : place) {
@@ -208,7 +191,7 @@ void RemoveAllIn(int folder, const std::string& name, const fs::path& path) {
     ThrowErrno(path / name);
   }
   if (S_ISDIR(entry.st_mode)) {
-    const Descriptor inside = Enter(folder, name, path / name);
+    const FileDescriptor inside = Enter(folder, name, path / name);
     for (const std::string& inner : NamesIn(*inside, path / name)) RemoveAllIn(*inside, inner, path / name);
   }
   if (unlinkat(folder, name.c_str(), S_ISDIR(entry.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT)
@@ -227,7 +210,8 @@ void RemoveAll(const fs::path& root, const fs::path& place) {
 /// move fails: looked at only before, the entry could be swapped for a link in between. No link on the way to
 /// either place is followed.
 void Move(const fs::path& root, const fs::path& from, const fs::path& to) {
-  const Descriptor source = OpenFolder(root, from.parent_path()), target = OpenFolder(root, to.parent_path());
+  const FileDescriptor source = OpenFolder(root, from.parent_path()),
+                       target = OpenFolder(root, to.parent_path());
   const std::string leaving = from.filename(), arriving = to.filename();
   if (renameat(*source, leaving.c_str(), *target, arriving.c_str()) != 0) ThrowErrno(root / from);
   struct stat arrived {};
@@ -252,7 +236,8 @@ void Move(const fs::path& root, const fs::path& from, const fs::path& to) {
 /// Links the staged file `from` below `root` at `to`, or moves it where the file system has no links, and
 /// looks at what arrived as `Move` does: what is not a file goes again.
 void LinkOrMove(const fs::path& root, const fs::path& from, const fs::path& to) {
-  const Descriptor source = OpenFolder(root, from.parent_path()), target = OpenFolder(root, to.parent_path());
+  const FileDescriptor source = OpenFolder(root, from.parent_path()),
+                       target = OpenFolder(root, to.parent_path());
   const std::string leaving = from.filename(), arriving = to.filename();
   // Moved where the file system has no links; only the journal then tells that the file is new.
   if (linkat(*source, leaving.c_str(), *target, arriving.c_str(), 0) != 0) return Move(root, from, to);
@@ -384,7 +369,7 @@ Plan PlanOfStaged(const fs::path& root) {
 /// Puts each entry below `from` back at its place below `to`, both below `root`, over what is there: into a
 /// folder that is there as well, and in place of anything else. Only real folders are entered, on both sides.
 void PutBack(const fs::path& root, const fs::path& from, const fs::path& to) {
-  const Descriptor folder = OpenFolder(root, from);
+  const FileDescriptor folder = OpenFolder(root, from);
   for (const std::string& name : NamesIn(*folder, root / from)) {
     const fs::path entry = from / name, place = to / name;
     const fs::file_status status = symlink_status(root / entry), there = symlink_status(root / place);
@@ -448,7 +433,7 @@ void CheckUndoable(const fs::path& root, const Plan& plan) {
 /// Drops what a finished replacement left. The staged links go aside first, in one step: with them a damaged
 /// journal would take new files out again, and without them a start knows that this had begun.
 void Finish(const fs::path& root) {
-  const Descriptor work = OpenFolder(root, kWork);
+  const FileDescriptor work = OpenFolder(root, kWork);
   if (IsThere(NewTree(root)) && renameat(*work, "new", *work, "dropped") != 0) ThrowErrno(NewTree(root));
   Sync(Work(root));
   RemoveAll(root, kOldTree);
